@@ -50,8 +50,10 @@ int Play(int soundId, int which);
 using PlayObserver = void (*)(int soundId);
 void SetPlayObserver(PlayObserver observer);
 // Reads a RIFF WAVE file: a format block (the 16-byte PCM format, a 16-bit extra size, the extra bytes)
-// and the samples of its "data" chunk. 0 on success, 1 on failure (everything freed, outputs null / 0).
-// Free the blocks with FreeWaveBlock.
+// and the samples of its "data" chunk. 0 on success, 1 on failure, kWaveTooLarge when the "data" chunk
+// holds more than any sound buffer can (nothing of it is read); on either failure everything is freed
+// and the outputs are null / 0. Free the blocks with FreeWaveBlock.
+constexpr int kWaveTooLarge = 2;
 int ReadWaveFile(const char* path, std::uint8_t** format, std::uint32_t* formatSize, std::uint8_t** samples,
                  std::uint32_t* sampleSize);
 void FreeWaveBlock(std::uint8_t* block);

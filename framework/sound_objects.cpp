@@ -72,16 +72,19 @@ bool FindWaveResource(const char* name, WaveData& wave) {
   return true;
 }
 
-bool ReadWave(const char* name, WaveData& wave) {
+// 0: read; 1: neither the file nor a resource; kWaveTooLarge: the file's samples fit no buffer.
+int ReadWave(const char* name, WaveData& wave) {
   char path[elSystem::kProgramDirSize];
   std::snprintf(path, sizeof path, "%s%s", elSystem::GetProgramDir(), name);
   std::uint32_t formatBytes = 0;
-  if (ReadWaveFile(path, &wave.fileFormat, &formatBytes, &wave.fileSamples, &wave.sampleBytes) == 0) {
+  const int read = ReadWaveFile(path, &wave.fileFormat, &formatBytes, &wave.fileSamples, &wave.sampleBytes);
+  if (read == 0) {
     wave.format = ParseFormat(wave.fileFormat, true);
     wave.samples = wave.fileSamples;
-    return true;
+    return 0;
   }
-  return FindWaveResource(name, wave);
+  if (read == kWaveTooLarge) return read;
+  return FindWaveResource(name, wave) ? 0 : 1;
 }
 
 void FreeWave(WaveData& wave) {
@@ -152,7 +155,9 @@ int LoadObject(const char* name, int mixCount) {
   if (id == kSoundIds) return LoadFailure("オブジェクト数が多過ぎます");
 
   WaveData wave;
-  if (!ReadWave(name, wave)) return LoadFailure("WAVEリソースが見つかりません");
+  const int read = ReadWave(name, wave);
+  if (read == kWaveTooLarge) return LoadFailure("サウンドバッファが生成できません");
+  if (read != 0) return LoadFailure("WAVEリソースが見つかりません");
   SoundSlot.mixCount[id] = m;
   SoundSlot.nextMix[id] = 0;
   for (int i = 0; i < m; ++i) {

@@ -85,6 +85,11 @@ int ReadWaveFile(const char* path, std::uint8_t** format, std::uint32_t* formatS
   plat::MmioChunk data;
   data.ckid = plat::MakeFourCC('d', 'a', 't', 'a');
   if (!plat::MmioDescend(file, data, &riff, plat::MMIO_FINDCHUNK)) return fail();
+  // Samples no sound buffer could hold are refused before any of them is read.
+  if (data.cksize > plat::audio::kMaxSoundBufferBytes) {
+    fail();
+    return kWaveTooLarge;
+  }
   sampleBytes = data.cksize;
   sampleBlock = Allocate(sampleBytes);
   if (sampleBlock == nullptr) return fail();

@@ -12,6 +12,8 @@ namespace plat::audio {
 constexpr int kOutputRate = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kMaxSoundBuffers = 1024;
+// The most bytes one sound buffer holds.
+constexpr std::uint32_t kMaxSoundBufferBytes = 0x0FFFFFFF;
 
 constexpr std::uint16_t kWaveFormatPcm = 1;
 

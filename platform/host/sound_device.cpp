@@ -13,7 +13,6 @@
 namespace plat::audio {
 namespace {
 
-constexpr std::uint32_t kMaxBufferBytes = 0x0FFFFFFF;
 constexpr int kMinFrequency = 100;
 constexpr int kMaxFrequency = 200000;
 constexpr int kMixChunk = 512;
@@ -96,7 +95,7 @@ bool FormatAccepted(const WaveFormat& f, std::uint32_t bytes) {
   if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return false;
   if (f.blockAlign != f.channels * f.bitsPerSample / 8) return false;
   if (f.samplesPerSec < kMinFrequency || f.samplesPerSec > kMaxFrequency) return false;
-  return bytes >= f.blockAlign && bytes <= kMaxBufferBytes;
+  return bytes >= f.blockAlign && bytes <= kMaxSoundBufferBytes;
 }
 
 }  // namespace

@@ -58,6 +58,38 @@ TEST_F(SoundObjectsTest, LoadingGivesIdsInTurnAndReportsEachFailure) {
   EXPECT_EQ(boxes.back(), Box("オブジェクト数が多過ぎます"));
 }
 
+// The bytes this process has read from files so far.
+long long BytesRead() {
+  std::FILE* io = std::fopen("/proc/self/io", "r");
+  long long bytes = -1;
+  if (io != nullptr) {
+    if (std::fscanf(io, "rchar: %lld", &bytes) != 1) bytes = -1;
+    std::fclose(io);
+  }
+  return bytes;
+}
+
+// Samples more than any sound buffer holds, really in the file (a sparse one): refused with the
+// buffer's message before any of them is read, whether just over the limit or near 4 GiB.
+TEST_F(SoundObjectsTest, SamplesNoBufferHoldsAreRefusedUnread) {
+  ASSERT_EQ(StartSound(), 1);
+  for (const std::uint32_t dataBytes : {0x10000000u, 0x7FFFFF00u, 0xFFFFFF00u}) {
+    Bytes header = Riff({{"fmt ", FormatBody(1, 1, 44100, 16)}, {"data", Bytes{}}});
+    const std::uint32_t riffBytes = static_cast<std::uint32_t>(header.size()) - 8 + dataBytes;
+    for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<std::uint8_t>(riffBytes >> (8 * i));
+    for (int i = 0; i < 4; ++i) header[header.size() - 4 + i] = static_cast<std::uint8_t>(dataBytes >> (8 * i));
+    const std::string path = Write("SOUND/HUGE.WAV", header);
+    std::filesystem::resize_file(path, header.size() + dataBytes);
+    plat::headless::ClearMessageBoxes();
+    const long long before = BytesRead();
+    EXPECT_EQ(elSound::LoadObject("SOUND/HUGE.WAV", 1), -1) << dataBytes;
+    const long long read = BytesRead() - before;
+    EXPECT_LT(read, 1 << 20) << read << " bytes read of a sound of " << dataBytes << " bytes";
+    EXPECT_EQ(plat::headless::MessageBoxes(), std::vector<std::string>{Box("サウンドバッファが生成できません")});
+  }
+  EXPECT_EQ(elSound::SoundSlot.used[0], 0);
+}
+
 TEST_F(SoundObjectsTest, AMissingOrMalformedFileFallsBackToTheResource) {
   ASSERT_EQ(StartSound(), 1);
   const Bytes wave = PcmWave(200, 3000, 22050);  // a canonical 44-byte header, then the samples
