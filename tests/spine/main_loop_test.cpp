@@ -102,7 +102,7 @@ TEST(ProgramTest, ASecondCopyFacingACopyThatDoesNotAnswerSaysSoAndFails) {
     bool exists = false;
     ASSERT_NE(plat::CreateNamedMutex("Tessivane:ElMutex", exists), 0);
     if (windowFound) {
-      plat::headless::AddForeignWindow("DEFAULT", "Tessivane", {plat::headless::ForeignCopy::Answer::Nothing, "", 0});
+      plat::headless::AddForeignWindow("DEFAULT", "Tessivane", {plat::backend::RaiseAnswer::None, "", 0});
     }
     testing::internal::CaptureStderr();
     const int status = testing_support::RunGame(10);
@@ -118,11 +118,11 @@ TEST(ProgramTest, ASecondCopyFacingACopyThatDoesNotAnswerSaysSoAndFails) {
 // A copy that is quitting closes the request unanswered and lets its lock go: the start takes the lock
 // and runs its own game. A copy still starting is asked again until it takes the request.
 TEST(ProgramTest, ASecondCopyMeetingACopyThatQuitsOrStartsWaitsForIt) {
-  using Answer = plat::headless::ForeignCopy::Answer;
+  using Answer = plat::backend::RaiseAnswer;
   testing_support::FreshHost();
   bool exists = false;
   ASSERT_NE(plat::CreateNamedMutex("Tessivane:ElMutex", exists), 0);
-  plat::headless::AddForeignWindow("DEFAULT", "Tessivane", {Answer::Closes, "Tessivane:ElMutex"});
+  plat::headless::AddForeignWindow("DEFAULT", "Tessivane", {Answer::GoingAway, "Tessivane:ElMutex"});
   EXPECT_EQ(testing_support::RunGame(10), 0);
   EXPECT_EQ(plat::headless::ForeignRaises(), 1);
   EXPECT_EQ(plat::headless::FinishedFrames(), 10) << "the start meeting a quitting copy ran no game";

@@ -52,7 +52,7 @@ int TakeWithoutAnswering() { return plat::sdl::TakeRaiseRequests(NowMs()); }
 
 using Answer = plat::sdl::RaiseAnswer;
 const char* Said(Answer answer) {
-  return answer == Answer::Shown ? "shown" : answer == Answer::Closed ? "closed" : "no answer";
+  return answer == Answer::Shown ? "shown" : answer == Answer::GoingAway ? "going away" : "no answer";
 }
 
 // The socket a first copy listens on, bound by hand under the game's name for it, as another copy of
@@ -158,7 +158,7 @@ TEST(InstanceSockets, ACopyGoingAwayClosesItsRequestsUnanswered) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_NE(WEXITSTATUS(status), 9) << "copy " << i << " could not connect";
     const auto answer = static_cast<Answer>(WEXITSTATUS(status));
-    EXPECT_EQ(answer, Answer::Closed) << "copy " << i << ": " << Said(answer);
+    EXPECT_EQ(answer, Answer::GoingAway) << "copy " << i << ": " << Said(answer);
   }
   close(ready[0]);
   close(ready[1]);
@@ -206,7 +206,7 @@ TEST(InstanceSockets, SignalsNeitherCutTheWaitShortNorStretchIt) {
   for (const bool answered : {true, false}) {
     ASSERT_TRUE(plat::sdl::ConnectForRaise(name.c_str()));
     std::atomic<bool> done{false};
-    Answer answer = Answer::Closed;
+    Answer answer = Answer::GoingAway;
     std::chrono::steady_clock::duration waited{};
     std::thread asker([&] {
       const auto start = std::chrono::steady_clock::now();
@@ -281,7 +281,7 @@ pid_t StartCopy(const std::string& name, int ready, int go, int goEnd) {
     pollfd closed{go, POLLIN, 0};
     asked = poll(&closed, 1, 10000) == 1 && asked;
   }
-  asked = asked && plat::sdl::SendRaiseRequest(5000) == plat::sdl::RaiseAnswer::Shown;
+  asked = asked && plat::sdl::SendRaiseRequest(5000) == Answer::Shown;
   _exit(asked ? 0 : 1);
 }
 
@@ -350,7 +350,7 @@ TEST(InstanceSockets, ACopyGivesUpOnAFirstCopyThatTakesNoRequests) {
       _exit(waited > std::chrono::seconds(3) ? 2
             : !connected                     ? 1
             : answer == Answer::Shown        ? 0
-            : answer == Answer::Closed       ? 4
+            : answer == Answer::GoingAway    ? 4
                                              : 3);
     }
   }
