@@ -20,6 +20,10 @@ namespace {
 // how often it looks again meanwhile.
 constexpr std::uint32_t kOtherCopyWaitMs = 2000;
 constexpr std::uint32_t kOtherCopyRetryMs = 10;
+// A copy seen going away still frees its cursor, font, sound and display before it lets the lock go,
+// and closing the sound alone may wait more than a second for a render stuck in the synthesizer: from
+// the moment it is first seen going away, its lock is waited for this long.
+constexpr std::uint32_t kGoingAwayWaitMs = 5000;
 
 // Bounded append of `text` to the zero-terminated `buffer` of `size` bytes.
 void Append(char* buffer, std::size_t size, const char* text) {
@@ -36,14 +40,19 @@ void InitGlobals() {
   SceneState = SceneStateRecord{};
 }
 
-// A copy that is quitting stops taking requests and then lets its lock go: a start that meets it
-// (nobody takes the request, or the request is closed unanswered) tries the lock again and runs a game
-// of its own once the lock is free. A copy still starting takes requests a moment after it holds the
-// lock, and is tried again likewise. Only a copy that keeps the lock and does not come to the front
-// (stopped, or hung) turns the start away, and the player is told why nothing shows.
+// A copy that is quitting first stops taking requests, closing those that came unanswered, and lets
+// its lock go last: a start that meets it (no window takes the request, or the request is closed
+// unanswered) tries the lock again and runs a game of its own once the lock is free. A copy still
+// starting takes requests a moment after it holds the lock, and is tried again likewise. Only a copy
+// that keeps the lock and does not come to the front (stopped, or hung: no answer within the reply's
+// wait, or no window found within kOtherCopyWaitMs) turns the start away, and the player is told why
+// nothing shows. Once a copy has been seen going away, the wait for its lock runs kGoingAwayWaitMs
+// from that moment instead.
 int CheckSingleInstance(const char* title) {
   std::snprintf(Framework.mutexName, sizeof Framework.mutexName, "%s:ElMutex", title);
-  const std::uint32_t since = plat::TimeGetTime();
+  std::uint32_t waitFrom = plat::TimeGetTime();
+  std::uint32_t waitMs = kOtherCopyWaitMs;
+  bool seenGoingAway = false;
   for (;;) {
     bool alreadyExists = false;
     Framework.mutex = plat::CreateNamedMutex(Framework.mutexName, alreadyExists);
@@ -52,10 +61,13 @@ int CheckSingleInstance(const char* title) {
     const plat::WindowHandle window = plat::FindWindow("DEFAULT", title);
     if (plat::SetForegroundWindow(window)) return 0;
     if (plat::GetLastError() == plat::ERROR_TIMEOUT) break;
-    // A copy seen going away lets its lock go right after: should that fall at the end of the wait, it
-    // is waited for a while longer.
-    const bool wentAway = window != plat::kNoWindow;
-    if (plat::TimeGetTime() - since >= (wentAway ? 2 : 1) * kOtherCopyWaitMs) break;
+    // A window found that closed the request unanswered: its copy is quitting.
+    if (window != plat::kNoWindow && !seenGoingAway) {
+      seenGoingAway = true;
+      waitFrom = plat::TimeGetTime();
+      waitMs = kGoingAwayWaitMs;
+    }
+    if (plat::TimeGetTime() - waitFrom >= waitMs) break;
     plat::Sleep(kOtherCopyRetryMs);
   }
   std::fprintf(stderr, "%s: a copy is already running on display %s but did not come to the front\n", title,
@@ -124,6 +136,9 @@ void ErrorBeep() { plat::MessageBeep(); }
 int Shutdown() {
   if (Framework.shutdownDone == 1) return 1;
   Framework.shutdownDone = 1;
+  // First: starts asking now learn at once that this copy is leaving, however long the rest of the
+  // shut-down takes, and later ones find no window and wait for the lock.
+  plat::StopTakingRaiseRequests();
   FreeCursor();
   elDraw::FreeFontDesc();
   elSound::Shutdown();

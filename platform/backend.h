@@ -33,12 +33,19 @@ void ReleaseMutex(int handle);
 // The display the lock belongs to, as copies of the game name it ("x11:1"; see CreateMutex).
 const char* DisplayName();
 // Another running copy's window with this class and title (found: connected to it, at once, never
-// waiting), and the request that it come to the front: true once that copy answered that it did.
-// False with wentAway set when the copy closed the connection without answering (it is quitting).
+// waiting), and the request that it come to the front, answered within kRaiseReplyMs.
 bool FindForeignWindow(const char* className, const char* title);
-bool RaiseForeignWindow(bool& wentAway);
+enum class RaiseAnswer {
+  Shown,      // the copy asked the window system to bring its window to the front
+  GoingAway,  // it closed the request unanswered, or was gone before the request could be sent: quitting
+  None,       // no answer within the wait: stopped, or hung
+};
+constexpr int kRaiseReplyMs = 2000;
+RaiseAnswer RaiseForeignWindow();
 // The named window our process now owns, so a later copy can find it.
 void AnnounceWindow(const char* className, const char* title);
+// From now on no request is taken; those taken or waiting are closed unanswered.
+void StopTakingRaiseRequests();
 
 // The pointer kept inside the window (or let go), shown or hidden over it, and the keyboard taken from
 // the window manager so its key combinations reach the game. Called through desktop_grabs.h only.

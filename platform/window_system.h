@@ -25,11 +25,13 @@ void ShowMainWindow(WindowHandle window);
 bool DestroyWindow(WindowHandle window);  // sends WM_DESTROY to the procedure before it returns
 WindowHandle MainWindow();
 // Another running copy's window, found by class and title; kNoWindow when none takes requests now
-// (no copy, or one still starting, quitting, or too busy to take the request).
+// (no copy, or one still starting, quitting, or whose queue of requests is full).
 WindowHandle FindWindow(const char* className, const char* title);
-// False when the window did not come to the front; GetLastError then tells why: the other copy's
-// window went away without answering (ERROR_INVALID_WINDOW_HANDLE: that copy is quitting), or it did
-// not answer within a few seconds (ERROR_TIMEOUT: stopped, or hung).
+// Another copy's window: true once that copy answered that it asked the window system to bring it to
+// the front. False otherwise, and GetLastError then tells why: ERROR_INVALID_WINDOW_HANDLE when there
+// was no window to ask (kNoWindow: FindWindow found none) or the copy found closed the request
+// unanswered or was gone before it could be sent (it is quitting), ERROR_TIMEOUT when it did not
+// answer within two seconds (stopped, or hung). Our own window is raised at once.
 bool SetForegroundWindow(WindowHandle window);
 enum : unsigned { ERROR_SUCCESS = 0, ERROR_INVALID_WINDOW_HANDLE = 1400, ERROR_TIMEOUT = 1460 };
 unsigned GetLastError();
@@ -67,6 +69,9 @@ void NotifyFrameDone();
 using MutexHandle = int;
 MutexHandle CreateNamedMutex(const char* name, bool& alreadyExists);
 void ReleaseNamedMutex(MutexHandle handle);
+// Our window takes no more requests from later copies to come to the front, and those that came are
+// closed unanswered: the copies asking learn at once that this one is quitting.
+void StopTakingRaiseRequests();
 // The display the mutex belongs to: one copy of the game runs per display ("x11:1").
 const char* CurrentDisplayName();
 

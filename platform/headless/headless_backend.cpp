@@ -46,6 +46,8 @@ struct Host {
   std::set<std::string> mutexes;
   std::vector<std::string> mutexByHandle;
   std::map<std::pair<std::string, std::string>, ForeignCopy> foreignWindows;
+  std::map<std::string, std::uint32_t> lockGoesAtMs;  // the locks of quitting copies, let go then
+  RaiseRequestsStop raiseRequestsStop;
   std::pair<std::string, std::string> foreignFound;  // the window FindForeignWindow connected to
   std::pair<std::string, std::string> ownWindow;
   bool windowExists = false;
@@ -59,6 +61,23 @@ struct Host {
 Host& H() {
   static Host host;
   return host;
+}
+
+// The locks of quitting copies whose time has come are let go.
+void LetDueLocksGo() {
+  Host& h = H();
+  const auto now = static_cast<std::uint32_t>(h.clock / 1000000);
+  for (auto lock = h.lockGoesAtMs.begin(); lock != h.lockGoesAtMs.end();) {
+    if (now < lock->second) {
+      ++lock;
+      continue;
+    }
+    h.mutexes.erase(lock->first);
+    for (std::string& held : h.mutexByHandle) {
+      if (held == lock->first) held.clear();
+    }
+    lock = h.lockGoesAtMs.erase(lock);
+  }
 }
 
 void DeliverDue() {
@@ -120,6 +139,7 @@ int ForeignRaises() { return H().raises; }
 void AddForeignWindow(const std::string& className, const std::string& title, const ForeignCopy& copy) {
   H().foreignWindows[{className, title}] = copy;
 }
+RaiseRequestsStop RaiseRequestsStopped() { return H().raiseRequestsStop; }
 DesktopHold Holds() {
   const Host& h = H();
   return DesktopHold{h.keyboardGrabbed, h.cursorConfined, h.cursorHidden};
@@ -178,6 +198,7 @@ void FrameDone() {
 
 int CreateMutex(const char* name, bool& alreadyExists) {
   auto& h = H();
+  plat::headless::LetDueLocksGo();
   alreadyExists = !h.mutexes.insert(name).second;
   if (alreadyExists) return 0;
   h.mutexByHandle.emplace_back(name);
@@ -199,23 +220,24 @@ bool FindForeignWindow(const char* className, const char* title) {
   return true;
 }
 
-bool RaiseForeignWindow(bool& wentAway) {
+RaiseAnswer RaiseForeignWindow() {
   auto& h = H();
   ++h.raises;
-  wentAway = false;
   const auto found = h.foreignWindows.find(h.foreignFound);
-  if (found == h.foreignWindows.end()) return false;
+  if (found == h.foreignWindows.end()) return RaiseAnswer::GoingAway;
   const ForeignCopy copy = found->second;
-  if (copy.answer == ForeignCopy::Answer::Closes) {
-    // Quitting: the window goes, and the lock with it.
+  if (copy.answer == RaiseAnswer::None) Sleep(static_cast<std::uint32_t>(kRaiseReplyMs));
+  if (copy.answer == RaiseAnswer::GoingAway) {
+    // Quitting: the window goes now, the lock when its time comes.
     h.foreignWindows.erase(found);
-    h.mutexes.erase(copy.lock);
-    for (std::string& held : h.mutexByHandle) {
-      if (held == copy.lock) held.clear();
-    }
-    wentAway = true;
+    h.lockGoesAtMs[copy.lock] = copy.lockHeldUntilMs;
+    plat::headless::LetDueLocksGo();
   }
-  return copy.answer == ForeignCopy::Answer::Shown;
+  return copy.answer;
+}
+
+void StopTakingRaiseRequests() {
+  H().raiseRequestsStop = {true, H().cursorConfined, plat::headless::AudioOutputOpen()};
 }
 
 void AnnounceWindow(const char* className, const char* title) { H().ownWindow = {className, title}; }

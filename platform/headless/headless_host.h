@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/win_types.h"
 
 namespace plat::headless {
@@ -47,17 +48,25 @@ const std::vector<std::string>& MessageBoxes();
 void ClearMessageBoxes();
 int ForeignRaises();
 // Pretends another copy of the program runs: its window with this class and title exists, and meets a
-// request to come to the front as `answer` says.
+// request to come to the front as `answer` says. Shown: it comes to the front. None: it never answers
+// (stopped, or hung), and the request takes the whole wait for the reply (kRaiseReplyMs) on the clock.
+// GoingAway: it is quitting; it closes the request unanswered, its window goes at once and its lock
+// at lockHeldUntilMs (at once when that has passed).
 struct ForeignCopy {
-  enum class Answer {
-    Shown,    // comes to the front
-    Nothing,  // never answers: stopped, or hung
-    Closes,   // quitting: closes the request unanswered, its window and its lock go
-  } answer = Answer::Shown;
-  std::string lock;                 // the lock a quitting copy lets go
-  std::uint32_t listensFromMs = 0;  // still starting: found from this millisecond of the clock on
+  backend::RaiseAnswer answer = backend::RaiseAnswer::Shown;
+  std::string lock;                   // the lock a quitting copy lets go
+  std::uint32_t listensFromMs = 0;    // still starting: found from this millisecond of the clock on
+  std::uint32_t lockHeldUntilMs = 0;  // quitting: its lock goes at this millisecond of the clock
 };
 void AddForeignWindow(const std::string& className, const std::string& title, const ForeignCopy& copy = {});
+// Whether the program has stopped taking raise requests, and what it still held the last time it
+// did: the cursor confined, the audio output open.
+struct RaiseRequestsStop {
+  bool stopped = false;
+  bool cursorConfined = false;
+  bool audioOutputOpen = false;
+};
+RaiseRequestsStop RaiseRequestsStopped();
 // What the window holds of the desktop now, and what it held while each message box was up.
 struct DesktopHold {
   bool keyboardGrabbed = false;

@@ -173,9 +173,10 @@ bool SetForegroundWindow(WindowHandle window) {
   QueueState& q = State();
   q.lastError = ERROR_SUCCESS;
   if (window == kForeignWindow) {
-    bool wentAway = false;
-    if (backend::RaiseForeignWindow(wentAway)) return true;
-    q.lastError = wentAway ? ERROR_INVALID_WINDOW_HANDLE : ERROR_TIMEOUT;
+    // The other copy's answer, as the window system reports it.
+    const backend::RaiseAnswer answer = backend::RaiseForeignWindow();
+    if (answer == backend::RaiseAnswer::Shown) return true;
+    q.lastError = answer == backend::RaiseAnswer::GoingAway ? ERROR_INVALID_WINDOW_HANDLE : ERROR_TIMEOUT;
     return false;
   }
   if (window == kMainWindow && q.mainWindow == kMainWindow) {
@@ -187,6 +188,8 @@ bool SetForegroundWindow(WindowHandle window) {
 }
 
 unsigned GetLastError() { return State().lastError; }
+
+void StopTakingRaiseRequests() { backend::StopTakingRaiseRequests(); }
 
 bool PeekMessage(Message& out, bool remove) {
   backend::PumpEvents(false);

@@ -106,7 +106,7 @@ RaiseAnswer AwaitAnswer(int socket, int replyMs) {
     if (ready <= 0) return RaiseAnswer::None;
     const ssize_t n = recv(socket, reply + got, sizeof reply - 1 - got, MSG_DONTWAIT);
     if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
-    if (n <= 0) return RaiseAnswer::Closed;
+    if (n <= 0) return RaiseAnswer::GoingAway;
     got += static_cast<std::size_t>(n);
   }
   // Anything but the answer is not taken for it.
@@ -185,8 +185,9 @@ void AnswerRaiseRequests() {
 }
 
 // One try: a first copy still starting (it holds the lock but listens a moment later) or quitting
-// refuses the connection, and one that has stopped taking requests lets its queue fill up; the caller
-// looks at the lock again and decides whether to try once more.
+// refuses the connection, and one that is stopped or hung lets its queue fill up; the socket of a
+// refused try is closed at once, and the caller looks at the lock again and decides whether to try
+// once more.
 bool ConnectForRaise(const char* name) {
   Sockets& k = K();
   const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -204,9 +205,9 @@ bool ConnectForRaise(const char* name) {
 
 RaiseAnswer SendRaiseRequest(int replyMs) {
   Sockets& k = K();
-  if (k.asking < 0) return RaiseAnswer::Closed;
+  if (k.asking < 0) return RaiseAnswer::GoingAway;
   // A request that cannot be sent found the other end gone.
-  RaiseAnswer answer = RaiseAnswer::Closed;
+  RaiseAnswer answer = RaiseAnswer::GoingAway;
   if (send(k.asking, kRequest, sizeof kRequest - 1, MSG_NOSIGNAL) == sizeof kRequest - 1) {
     answer = AwaitAnswer(k.asking, replyMs);
   }

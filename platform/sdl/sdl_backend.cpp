@@ -189,6 +189,8 @@ void DestroyWindow() {
   sdl::DetachVideo();
   if (s.window != nullptr) SDL_DestroyWindow(s.window);
   s.window = nullptr;
+  // Gone from the screen, it can no longer be brought to the front (the quit stopped taking requests
+  // already; this covers a window destroyed otherwise).
   sdl::StopListening();
 }
 
@@ -263,13 +265,16 @@ int CreateMutex(const char* name, bool& alreadyExists) {
   return socket >= 0 ? socket + 1 : 0;
 }
 
-// The window takes no more requests from the moment the lock is let go, though it stays on the screen
-// a little longer: the copy that takes the lock next must be able to listen under the window's name,
-// and a start that asked this one learns at once that it is quitting.
+// The window's name is let go before the lock (the quit has let it go already, as its first step):
+// the copy that takes the lock next must be able to listen under the window's name.
 void ReleaseMutex(int handle) {
   sdl::StopListening();
   sdl::DropInstanceLock(handle - 1);
 }
+
+// Requests taken or still queued are closed unanswered, and the name is let go: a start asking learns
+// at once that this copy is quitting, and one that comes later finds no window and waits for the lock.
+void StopTakingRaiseRequests() { sdl::StopListening(); }
 
 const char* DisplayName() { return S().display.c_str(); }
 
@@ -278,13 +283,9 @@ bool FindForeignWindow(const char* className, const char* title) {
 }
 
 // The first copy takes the request in its main loop (at least ten times a second, even while it is
-// minimised), brings its window to the front, then answers; a copy that does not answer within the
-// wait (stopped, or hung) did not come to the front.
-bool RaiseForeignWindow(bool& wentAway) {
-  const sdl::RaiseAnswer answer = sdl::SendRaiseRequest(2000);
-  wentAway = answer == sdl::RaiseAnswer::Closed;
-  return answer == sdl::RaiseAnswer::Shown;
-}
+// minimised), asks the window system to bring its window to the front, then answers; a copy that does
+// not answer within the wait (stopped, or hung) did not come to the front.
+RaiseAnswer RaiseForeignWindow() { return sdl::SendRaiseRequest(kRaiseReplyMs); }
 
 // A copy that is quitting lets the name go before its lock, so the name is free by the time this copy
 // holds the lock. Should it still be taken, it is waited for a moment; a name that stays taken is said

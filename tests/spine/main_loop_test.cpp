@@ -75,12 +75,20 @@ TEST_F(MainLoopTest, InactiveProgramRunsNoFrames) {
   EXPECT_NEAR(elSystem::FrameClock.frameTime, 0.05f, 0.002f);  // the whole inactive time
 }
 
+// The quit stops taking raise requests before anything else: a start asking meanwhile is not kept
+// waiting while the cursor, the font, the sound and the display are freed.
 TEST(ProgramTest, QuitEndsTheLoopWithZero) {
   testing_support::FreshHost();
   plat::headless::ScheduleKey(5, plat::VK_ESCAPE, true);
   EXPECT_EQ(testing_support::RunGame(100), 0);
   EXPECT_EQ(plat::headless::FinishedFrames(), 5);
   EXPECT_EQ(elSystem::Framework.shutdownDone, 1);
+  const plat::headless::RaiseRequestsStop stop = plat::headless::RaiseRequestsStopped();
+  EXPECT_TRUE(stop.stopped) << "the quit went on taking raise requests";
+  EXPECT_TRUE(stop.cursorConfined) << "raise requests were taken after the cursor was freed";
+  EXPECT_TRUE(stop.audioOutputOpen) << "raise requests were taken after the sound was shut down";
+  EXPECT_FALSE(plat::headless::Holds().cursorConfined);
+  EXPECT_FALSE(plat::headless::AudioOutputOpen());
 }
 
 TEST(ProgramTest, ASecondCopyBringsTheFirstToTheFrontAndEnds) {
@@ -94,38 +102,68 @@ TEST(ProgramTest, ASecondCopyBringsTheFirstToTheFrontAndEnds) {
   EXPECT_EQ(plat::MainWindow(), plat::kNoWindow);
 }
 
+// Runs the program facing the lock held by another copy; true when the start gave up as it should:
+// status 1, said on stderr, no game run.
+bool GaveUp() {
+  testing::internal::CaptureStderr();
+  const int status = testing_support::RunGame(10);
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(said.find("already running on display headless but did not come to the front"), std::string::npos)
+      << said;
+  EXPECT_EQ(plat::MainWindow(), plat::kNoWindow);
+  return status == 1 && plat::headless::FinishedFrames() == 0;
+}
+
 // A copy that holds the lock but does not come to the front (stopped, hung, or its window not made
-// yet): the start says so and fails, instead of ending as if the first copy had been shown.
+// yet): the start says so and fails, instead of ending as if the first copy had been shown. It gives
+// up after the two seconds of the reply's wait, asking once, or after two seconds without a window.
 TEST(ProgramTest, ASecondCopyFacingACopyThatDoesNotAnswerSaysSoAndFails) {
   for (const bool windowFound : {true, false}) {
     testing_support::FreshHost();
     bool exists = false;
     ASSERT_NE(plat::CreateNamedMutex("Tessivane:ElMutex", exists), 0);
     if (windowFound) {
-      plat::headless::AddForeignWindow("DEFAULT", "Tessivane", {plat::headless::ForeignCopy::Answer::Nothing, "", 0});
+      plat::headless::AddForeignWindow("DEFAULT", "Tessivane", {plat::backend::RaiseAnswer::None, "", 0});
     }
-    testing::internal::CaptureStderr();
-    const int status = testing_support::RunGame(10);
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(status, 1) << "window found: " << windowFound;
-    EXPECT_NE(said.find("already running on display headless but did not come to the front"), std::string::npos)
-        << said;
-    EXPECT_EQ(plat::headless::FinishedFrames(), 0);
-    EXPECT_EQ(plat::MainWindow(), plat::kNoWindow);
+    EXPECT_TRUE(GaveUp()) << "window found: " << windowFound;
+    EXPECT_GE(plat::TimeGetTime(), 2000u) << "window found: " << windowFound;
+    EXPECT_LT(plat::TimeGetTime(), 2100u) << "window found: " << windowFound;
+    EXPECT_EQ(plat::headless::ForeignRaises(), windowFound ? 1 : 0);
   }
 }
 
 // A copy that is quitting closes the request unanswered and lets its lock go: the start takes the lock
-// and runs its own game. A copy still starting is asked again until it takes the request.
+// and runs its own game. Its lock is waited for five seconds from the moment it was seen going away
+// (found at once, or once it listens); one it keeps longer turns the start away at that bound. A copy
+// still starting is asked again until it takes the request.
 TEST(ProgramTest, ASecondCopyMeetingACopyThatQuitsOrStartsWaitsForIt) {
-  using Answer = plat::headless::ForeignCopy::Answer;
-  testing_support::FreshHost();
+  using Answer = plat::backend::RaiseAnswer;
+  struct Quitting {
+    std::uint32_t listensFromMs;
+    std::uint32_t lockHeldUntilMs;
+  };
   bool exists = false;
-  ASSERT_NE(plat::CreateNamedMutex("Tessivane:ElMutex", exists), 0);
-  plat::headless::AddForeignWindow("DEFAULT", "Tessivane", {Answer::Closes, "Tessivane:ElMutex"});
-  EXPECT_EQ(testing_support::RunGame(10), 0);
-  EXPECT_EQ(plat::headless::ForeignRaises(), 1);
-  EXPECT_EQ(plat::headless::FinishedFrames(), 10) << "the start meeting a quitting copy ran no game";
+  for (const Quitting quitting : {Quitting{0, 0}, Quitting{0, 4990}, Quitting{0, 5010}, Quitting{1500, 6490},
+                                  Quitting{1500, 6510}}) {
+    const std::uint32_t bound = quitting.listensFromMs + 5000;
+    testing_support::FreshHost();
+    ASSERT_NE(plat::CreateNamedMutex("Tessivane:ElMutex", exists), 0);
+    plat::headless::AddForeignWindow(
+        "DEFAULT", "Tessivane",
+        {Answer::GoingAway, "Tessivane:ElMutex", quitting.listensFromMs, quitting.lockHeldUntilMs});
+    if (quitting.lockHeldUntilMs < bound) {
+      EXPECT_EQ(testing_support::RunGame(10), 0);
+      EXPECT_EQ(plat::headless::FinishedFrames(), 10)
+          << "the start meeting a copy that quits at " << quitting.listensFromMs << " ms and lets its lock go at "
+          << quitting.lockHeldUntilMs << " ms ran no game";
+    } else {
+      EXPECT_TRUE(GaveUp()) << "a copy keeping its lock past " << bound << " ms";
+      EXPECT_GE(plat::TimeGetTime(), bound);
+      EXPECT_LT(plat::TimeGetTime(), bound + 10) << "the start gave up late";
+    }
+    EXPECT_EQ(plat::headless::ForeignRaises(), 1);
+  }
 
   for (const std::uint32_t listensFromMs : {300u, 1990u}) {
     testing_support::FreshHost();

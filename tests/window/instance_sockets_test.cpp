@@ -1,5 +1,6 @@
 // Copies of the game finding each other: the single-instance lock, and raise requests that reach the
 // first copy however late their bytes follow the connection.
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pthread.h>
@@ -30,7 +31,8 @@ std::uint32_t NowMs() {
                                         .count());
 }
 
-// Takes what has come and answers it, as the game does once its window is in front.
+// Takes what has come and answers it, as the game does once it has asked for its window to be brought
+// to the front.
 int Take() {
   const int taken = plat::sdl::TakeRaiseRequests(NowMs());
   plat::sdl::AnswerRaiseRequests();
@@ -52,7 +54,7 @@ int TakeWithoutAnswering() { return plat::sdl::TakeRaiseRequests(NowMs()); }
 
 using Answer = plat::sdl::RaiseAnswer;
 const char* Said(Answer answer) {
-  return answer == Answer::Shown ? "shown" : answer == Answer::Closed ? "closed" : "no answer";
+  return answer == Answer::Shown ? "shown" : answer == Answer::GoingAway ? "going away" : "no answer";
 }
 
 // The socket a first copy listens on, bound by hand under the game's name for it, as another copy of
@@ -89,7 +91,8 @@ TEST(InstanceSockets, TheLockIsHeldByOneCopyUntilItLetsGo) {
 
 // The first copy looks for requests between frames: a connection it accepted before its request
 // arrived is kept, and the request counts once it comes. The answer is given only once the first copy
-// has brought its window to the front (AnswerRaiseRequests), never as the request is taken.
+// has asked for its window to be brought to the front (AnswerRaiseRequests), never as the request is
+// taken.
 TEST(InstanceSockets, ARequestIsAnsweredOnlyOnceTheWindowIsInFront) {
   const std::string name = Unique("raise");
   ASSERT_EQ(plat::sdl::ListenForRaiseRequests(name.c_str(), 0), 0);
@@ -128,8 +131,19 @@ int ReadBytes(int fd, int count) {
   return got;
 }
 
+// How many descriptors the process has open (those of the listing itself among them).
+int OpenDescriptors() {
+  DIR* listing = opendir("/proc/self/fd");
+  if (listing == nullptr) return -1;
+  int count = 0;
+  while (readdir(listing) != nullptr) ++count;
+  closedir(listing);
+  return count;
+}
+
 // A copy going away closes every request unanswered, taken or still queued, and takes no more: the
-// asking copies learn that it is quitting, not that it hangs. Nobody listening refuses at once.
+// asking copies learn that it is quitting, not that it hangs. Nobody listening refuses at once, and a
+// refused try leaves nothing open, however often a start tries again.
 TEST(InstanceSockets, ACopyGoingAwayClosesItsRequestsUnanswered) {
   const std::string name = Unique("quitting");
   ASSERT_EQ(plat::sdl::ListenForRaiseRequests(name.c_str(), 0), 0);
@@ -158,13 +172,44 @@ TEST(InstanceSockets, ACopyGoingAwayClosesItsRequestsUnanswered) {
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_NE(WEXITSTATUS(status), 9) << "copy " << i << " could not connect";
     const auto answer = static_cast<Answer>(WEXITSTATUS(status));
-    EXPECT_EQ(answer, Answer::Closed) << "copy " << i << ": " << Said(answer);
+    EXPECT_EQ(answer, Answer::GoingAway) << "copy " << i << ": " << Said(answer);
   }
   close(ready[0]);
   close(ready[1]);
   const auto before = std::chrono::steady_clock::now();
   EXPECT_FALSE(plat::sdl::ConnectForRaise(name.c_str()));
   EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+  const int open = OpenDescriptors();
+  for (int i = 0; i < 400; ++i) ASSERT_FALSE(plat::sdl::ConnectForRaise(name.c_str()));
+  EXPECT_EQ(OpenDescriptors(), open) << "400 refused tries";
+}
+
+std::atomic<int> brokenPipes{0};
+void CountBrokenPipe(int) { ++brokenPipes; }
+
+// A copy that goes between a start's connection and its request (the connection still queued, or
+// taken in): the request cannot be sent, which says the copy is going away, so the start tries the lock
+// again. The broken pipe raises no signal, which would end the start silently.
+TEST(InstanceSockets, ARequestToACopyGoneSinceTheConnectionSaysItIsGoingAway) {
+  struct sigaction action {};
+  struct sigaction before {};
+  action.sa_handler = CountBrokenPipe;
+  sigemptyset(&action.sa_mask);
+  ASSERT_EQ(sigaction(SIGPIPE, &action, &before), 0);
+  const std::string name = Unique("gone");
+  for (const bool takenIn : {false, true}) {
+    ASSERT_EQ(plat::sdl::ListenForRaiseRequests(name.c_str(), 0), 0);
+    ASSERT_TRUE(plat::sdl::ConnectForRaise(name.c_str()));
+    if (takenIn) {
+      EXPECT_EQ(Take(), 0);
+    }
+    plat::sdl::StopListening();
+    brokenPipes = 0;
+    const Answer answer = plat::sdl::SendRaiseRequest(2000);
+    EXPECT_EQ(answer, Answer::GoingAway) << (takenIn ? "taken in: " : "queued: ") << Said(answer);
+    EXPECT_EQ(brokenPipes.load(), 0) << (takenIn ? "taken in" : "queued") << ": the request raised SIGPIPE";
+  }
+  sigaction(SIGPIPE, &before, nullptr);
 }
 
 // Only the answer itself counts: a copy that says anything else did not come to the front.
@@ -194,7 +239,9 @@ void Interrupted(int) {}
 
 // The wait for the answer runs on the clock: signals that break into it (a terminal resized, a
 // debugger, a timer of a library) neither end it early, as if no answer could come, nor start it
-// afresh, which would wait for ever while they keep coming.
+// afresh, which would wait for ever while they keep coming. The answered wait is long (four seconds
+// for an answer given after 300 ms of signals), so that only a wait cut short misses the answer, even
+// on a loaded machine.
 TEST(InstanceSockets, SignalsNeitherCutTheWaitShortNorStretchIt) {
   struct sigaction action {};
   struct sigaction before {};
@@ -206,11 +253,11 @@ TEST(InstanceSockets, SignalsNeitherCutTheWaitShortNorStretchIt) {
   for (const bool answered : {true, false}) {
     ASSERT_TRUE(plat::sdl::ConnectForRaise(name.c_str()));
     std::atomic<bool> done{false};
-    Answer answer = Answer::Closed;
+    Answer answer = Answer::GoingAway;
     std::chrono::steady_clock::duration waited{};
     std::thread asker([&] {
       const auto start = std::chrono::steady_clock::now();
-      answer = plat::sdl::SendRaiseRequest(600);
+      answer = plat::sdl::SendRaiseRequest(answered ? 4000 : 600);
       waited = std::chrono::steady_clock::now() - start;
       done = true;
     });
@@ -243,8 +290,8 @@ TEST(InstanceSockets, SignalsNeitherCutTheWaitShortNorStretchIt) {
   sigaction(SIGUSR1, &before, nullptr);
 }
 
-// A copy still holding the name as it goes away is waited for; a name that stays taken is given up
-// after the wait, with the reason.
+// A name still held by a copy as it goes away (one that dies may let its lock go first) is waited for;
+// a name that stays taken is given up after the wait, with the reason.
 TEST(InstanceSockets, ListeningWaitsForANameAboutToBeLetGo) {
   const std::string name = Unique("taken");
   const int leaving = BindByHand(name);
@@ -281,7 +328,7 @@ pid_t StartCopy(const std::string& name, int ready, int go, int goEnd) {
     pollfd closed{go, POLLIN, 0};
     asked = poll(&closed, 1, 10000) == 1 && asked;
   }
-  asked = asked && plat::sdl::SendRaiseRequest(5000) == plat::sdl::RaiseAnswer::Shown;
+  asked = asked && plat::sdl::SendRaiseRequest(5000) == Answer::Shown;
   _exit(asked ? 0 : 1);
 }
 
@@ -350,7 +397,7 @@ TEST(InstanceSockets, ACopyGivesUpOnAFirstCopyThatTakesNoRequests) {
       _exit(waited > std::chrono::seconds(3) ? 2
             : !connected                     ? 1
             : answer == Answer::Shown        ? 0
-            : answer == Answer::Closed       ? 4
+            : answer == Answer::GoingAway    ? 4
                                              : 3);
     }
   }
