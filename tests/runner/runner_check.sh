@@ -69,11 +69,24 @@ expect 1 "$work/no-folder/a.png" "picture into a missing folder" --frames 5 --sh
 expect 1 "$work/no-folder/a.json" "dump into a missing folder" --frames 5 --dump 3:"$work/no-folder/a.json"
 expect 2 "$work/no-folder/a.trace" "trace into a missing folder" --frames 5 --trace "$work/no-folder/a.trace"
 expect 2 "$work/no-folder/a.wav" "sound into a missing folder" --frames 5 --audio "$work/no-folder/a.wav"
+# After a failed write the run plays on for what is still to come: a picture, a dump or the sound asked
+# for after the trace is lost is written as a run without the trace writes it.
+expect 0 "" "a picture, a dump and the sound of 40 frames" --frames 40 --shot 30:"$work/alone.png" \
+  --dump 30:"$work/alone.json" --audio "$work/alone.wav"
+#   late KIND ARGUMENTS...
+late() {
+  kind="$1"; shift
+  expect 1 "/dev/full" "a $kind after the trace is lost" --frames 40 --trace /dev/full "$@"
+  cmp -s "$work/alone.$kind" "$work/late.$kind" || { echo "a $kind after the trace is lost: not written whole"; failed=1; }
+}
+late png --shot 30:"$work/late.png"
+late json --dump 30:"$work/late.json"
+late wav --audio "$work/late.wav"
 # Each output into a pipe whose reader has gone (`head` takes ten bytes and leaves): every one is larger
-# than a pipe holds (sixteen pictures of about 80 KiB, where a pipe may hold 1 MiB), so a write meets
-# the closed pipe, and the run fails naming the file instead of being killed by the signal. A run with
-# nothing left to write ends at once: asked for 10000000 frames (46 hours of play), the trace, the
-# pictures and the dump end well within the deadline.
+# than a pipe holds (sixteen pictures of about 80 KiB, a dump of about 1.9 MB and the sound of 360
+# frames, where a pipe may hold 1 MiB), so a write meets the closed pipe, and the run fails naming the
+# file instead of being killed by the signal. A run with nothing left to write ends at once: asked for
+# 10000000 frames (46 hours of play), the trace, the pictures and the dump end well within the deadline.
 #   into_gone_reader WHAT ARGUMENTS...
 into_gone_reader() {
   what="$1"; shift
@@ -89,7 +102,10 @@ into_gone_reader() {
 into_gone_reader "trace" --frames 10000000 --trace /dev/stdout
 into_gone_reader "picture" --frames 10000000 $(for f in $(seq 5 20); do printf -- '--shot %s:/dev/stdout ' "$f"; done)
 into_gone_reader "dump" --frames 10000000 --dump 5:/dev/stdout
-into_gone_reader "sound" --frames 60 --audio /dev/stdout
+sound_frames=360
+expect 0 "" "the sound of $sound_frames frames" --frames "$sound_frames" --audio "$work/sound.wav"
+[ "$(wc -c <"$work/sound.wav")" -gt 1048576 ] || { echo "the sound of $sound_frames frames fits a pipe of 1 MiB"; failed=1; }
+into_gone_reader "sound" --frames "$sound_frames" --audio /dev/stdout
 # A WAV file's 32-bit sizes hold the sound of 1460759 frames (with the two seconds kept past the last):
 # one more is refused before the game starts, and before the file is made.
 expect 2 "at most, not 1460760" "sound longer than a WAV file holds" --frames 1460760 --audio "$work/long.wav"
