@@ -65,10 +65,13 @@ expect 1 "/dev/full" "one-frame trace to a full disk, lost at its close" --frame
 expect 1 "/dev/full" "picture to a full disk" --frames 5 --shot 3:/dev/full
 expect 1 "/dev/full" "dump to a full disk" --frames 5 --dump 3:/dev/full
 expect 1 "/dev/full" "sound to a full disk" --frames 5 --audio /dev/full
-expect 1 "$work/no-folder/a.png" "picture into a missing folder" --frames 5 --shot 3:"$work/no-folder/a.png"
-expect 1 "$work/no-folder/a.json" "dump into a missing folder" --frames 5 --dump 3:"$work/no-folder/a.json"
+# An output in a missing folder, or that is a folder, is refused before the game starts.
+expect 2 "$work/no-folder/a.png" "picture into a missing folder" --frames 5 --shot 3:"$work/no-folder/a.png"
+expect 2 "$work/no-folder/a.json" "dump into a missing folder" --frames 5 --dump 3:"$work/no-folder/a.json"
 expect 2 "$work/no-folder/a.trace" "trace into a missing folder" --frames 5 --trace "$work/no-folder/a.trace"
 expect 2 "$work/no-folder/a.wav" "sound into a missing folder" --frames 5 --audio "$work/no-folder/a.wav"
+expect 2 "$work: it is a folder" "picture that is a folder" --frames 5 --shot 3:"$work"
+expect 2 "$work: it is a folder" "dump that is a folder" --frames 5 --dump 3:"$work"
 # After a failed write the run plays on for what is still to come: a picture, a dump or the sound asked
 # for after the trace is lost is written as a run without the trace writes it.
 expect 0 "" "a picture, a dump and the sound of 40 frames" --frames 40 --shot 30:"$work/alone.png" \
@@ -154,6 +157,12 @@ fi
 for trace in stdin pipe; do
   grep -q '"scene":2' "$work/$trace.trace" 2>/dev/null || { echo "script from $trace: the game never left the title"; failed=1; }
 done
+# The sound into a named pipe is opened once, when the run ends: its one reader takes the whole sound.
+timeout 60 cat "$work/pipe" >"$work/piped.wav" &
+reader=$!
+expect 0 "" "sound into a named pipe" --frames 40 --audio "$work/pipe"
+wait "$reader"
+cmp -s "$work/alone.wav" "$work/piped.wav" || { echo "sound into a named pipe: not the run's whole sound"; failed=1; }
 
 # Two pictures or two dumps of one frame are each written, alike.
 expect 0 "" "two pictures and two dumps of one frame" --frames 5 --shot 3:"$work/a.png" --shot 3:"$work/b.png" \
