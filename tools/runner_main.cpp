@@ -22,6 +22,7 @@
 #include "platform/audio_output.h"
 #include "platform/headless/headless_host.h"
 #include "platform/png_writer.h"
+#include "platform/standard_streams.h"
 #include "tools/input_script.h"
 #include "tools/state_dump.h"
 #include "tools/trace_fields.h"
@@ -128,8 +129,14 @@ bool ReadableFolder(const std::string& path) {
 }
 
 // Why the runner could not write `path` (a file it makes or one that is there), or null when it can:
-// found before the game starts and without making the file.
-const char* CannotWrite(const std::string& path) {
+// found before the game starts and without making the file. A standard stream closed when the runner
+// started (bit N of `closedAtStart` for descriptor N) is one it cannot write, whatever names it.
+const char* CannotWrite(const std::string& path, unsigned closedAtStart) {
+  static const char* const kClosed[] = {"standard input was closed when the runner started",
+                                        "standard output was closed when the runner started",
+                                        "standard error was closed when the runner started"};
+  const int stream = plat::StandardStreamNamed(path.c_str());
+  if (stream >= 0 && (closedAtStart >> stream & 1u) != 0) return kClosed[stream];
   struct stat info;
   if (stat(path.c_str(), &info) == 0) {
     if (S_ISDIR(info.st_mode)) return "it is a folder";
@@ -143,8 +150,8 @@ const char* CannotWrite(const std::string& path) {
 }
 
 // True when `path` is empty (no such output) or the runner can write it; else says why on stderr.
-bool Writable(const char* option, const std::string& path) {
-  const char* const reason = path.empty() ? nullptr : CannotWrite(path);
+bool Writable(const char* option, const std::string& path, unsigned closedAtStart) {
+  const char* const reason = path.empty() ? nullptr : CannotWrite(path, closedAtStart);
   if (reason != nullptr) std::fprintf(stderr, "runner: %s %s: %s\n", option, path.c_str(), reason);
   return reason == nullptr;
 }
@@ -198,6 +205,10 @@ int Usage(const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all, before any file, font or socket is opened: a standard descriptor the runner was
+  // started without is taken by /dev/null.
+  unsigned closedAtStart = 0;
+  if (!plat::OpenClosedStandardStreams(closedAtStart)) return 2;
   setenv("OMP_NUM_THREADS", "1", 0);
   // An output whose reader has gone (a pipe into `head`) fails its write with EPIPE, which the run
   // reports as for any file it cannot write, instead of the runner being killed without a word.
@@ -247,9 +258,9 @@ int main(int argc, char** argv) {
   // Every output is checked before the game starts (and before a script's pipe is waited on), without
   // making it: the sound file is opened only when the run ends, so a named pipe there has its one
   // reader take the whole sound.
-  bool writable = Writable("--trace", tracePath) && Writable("--audio", audioPath);
-  for (const auto& shot : state.shots) writable = writable && Writable("--shot", shot.second);
-  for (const auto& dump : state.dumps) writable = writable && Writable("--dump", dump.second);
+  bool writable = Writable("--trace", tracePath, closedAtStart) && Writable("--audio", audioPath, closedAtStart);
+  for (const auto& shot : state.shots) writable = writable && Writable("--shot", shot.second, closedAtStart);
+  for (const auto& dump : state.dumps) writable = writable && Writable("--dump", dump.second, closedAtStart);
   if (!writable) return 2;
   if (!ReadableFolder(assetsDir)) {
     std::fprintf(stderr, "runner: --assets %s is not a folder the runner can read\n", assetsDir.c_str());
