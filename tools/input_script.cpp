@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 
 #include "platform/headless/headless_host.h"
@@ -62,6 +63,27 @@ std::FILE* OpenScript(const std::string& path, std::string& error) {
   return nullptr;
 }
 
+// The most of a bad line a message shows.
+constexpr std::size_t kMaxShownLine = 80;
+
+// A bad line as its message shows it: a byte other than printable ASCII as \xNN (a backslash as \\),
+// cut with "..." where it would pass kMaxShownLine characters.
+std::string ShownLine(const std::string& line) {
+  std::string shown;
+  for (const char c : line) {
+    const unsigned char byte = static_cast<unsigned char>(c);
+    char piece[5] = {c, '\0'};
+    if (c == '\\') {
+      std::snprintf(piece, sizeof piece, "\\\\");
+    } else if (byte < 0x20 || byte > 0x7e) {
+      std::snprintf(piece, sizeof piece, "\\x%02x", byte);
+    }
+    if (shown.size() + std::strlen(piece) > kMaxShownLine) return shown + "...";
+    shown += piece;
+  }
+  return shown;
+}
+
 }  // namespace
 
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error) {
@@ -113,7 +135,7 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& events,
       ok = ok && event.virtualKey != 0;
     }
     if (!ok) {
-      error = "line " + std::to_string(lineNumber) + ": " + line;
+      error = "line " + std::to_string(lineNumber) + ": " + ShownLine(line);
       return false;
     }
     events.push_back(event);

@@ -22,7 +22,8 @@ int VirtualKeyFromName(const std::string& name);
 // kMaxScriptBytes is refused at once (a pipe as soon as it passes the limit), with the reason in `error`.
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 // Reads the script; blank lines and lines starting with '#' are skipped. On a bad line returns false
-// with its number and text in `error`.
+// with its number and text in `error`: its first 80 characters at most, a byte other than printable
+// ASCII written \xNN (a backslash \\), and "..." where the rest is cut off.
 bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& events, std::string& error);
 // Hands the events to the headless host.
 void ScheduleScript(const std::vector<ScriptEvent>& events);

@@ -5,7 +5,9 @@
 //                       [--shot FRAME:FILE.png ...] [--dump FRAME:FILE.json ...] [--audio FILE.wav]
 //                       [--no-sound-device] [--assets DIR]
 #include <dirent.h>
+#include <errno.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +22,7 @@
 #include "platform/audio_output.h"
 #include "platform/headless/headless_host.h"
 #include "platform/png_writer.h"
+#include "platform/standard_streams.h"
 #include "tools/input_script.h"
 #include "tools/state_dump.h"
 #include "tools/trace_fields.h"
@@ -125,6 +128,34 @@ bool ReadableFolder(const std::string& path) {
   return true;
 }
 
+// Why the runner could not write `path` (a file it makes or one that is there), or null when it can:
+// found before the game starts and without making the file. A standard stream closed when the runner
+// started (bit N of `closedAtStart` for descriptor N) is one it cannot write, whatever names it.
+const char* CannotWrite(const std::string& path, unsigned closedAtStart) {
+  static const char* const kClosed[] = {"standard input was closed when the runner started",
+                                        "standard output was closed when the runner started",
+                                        "standard error was closed when the runner started"};
+  const int stream = plat::StandardStreamNamed(path.c_str());
+  if (stream >= 0 && (closedAtStart >> stream & 1u) != 0) return kClosed[stream];
+  struct stat info;
+  if (stat(path.c_str(), &info) == 0) {
+    if (S_ISDIR(info.st_mode)) return "it is a folder";
+    return access(path.c_str(), W_OK) == 0 ? nullptr : "it cannot be written";
+  }
+  if (errno != ENOENT) return "it cannot be reached";
+  const std::size_t slash = path.find_last_of('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return "its folder is missing";
+  return access(folder.c_str(), W_OK | X_OK) == 0 ? nullptr : "its folder cannot be written";
+}
+
+// True when `path` is empty (no such output) or the runner can write it; else says why on stderr.
+bool Writable(const char* option, const std::string& path, unsigned closedAtStart) {
+  const char* const reason = path.empty() ? nullptr : CannotWrite(path, closedAtStart);
+  if (reason != nullptr) std::fprintf(stderr, "runner: %s %s: %s\n", option, path.c_str(), reason);
+  return reason == nullptr;
+}
+
 // FRAME:FILE with FRAME a whole number from 0 and FILE not empty.
 bool ParseFrameAndFile(const std::string& value, int& frame, std::string& file) {
   const std::size_t colon = value.find(':');
@@ -174,6 +205,10 @@ int Usage(const char* program) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // First of all, before any file, font or socket is opened: a standard descriptor the runner was
+  // started without is taken by /dev/null.
+  unsigned closedAtStart = 0;
+  if (!plat::OpenClosedStandardStreams(closedAtStart)) return 2;
   setenv("OMP_NUM_THREADS", "1", 0);
   // An output whose reader has gone (a pipe into `head`) fails its write with EPIPE, which the run
   // reports as for any file it cannot write, instead of the runner being killed without a word.
@@ -220,6 +255,13 @@ int main(int argc, char** argv) {
     }
   }
 
+  // Every output is checked before the game starts (and before a script's pipe is waited on), without
+  // making it: the sound file is opened only when the run ends, so a named pipe there has its one
+  // reader take the whole sound.
+  bool writable = Writable("--trace", tracePath, closedAtStart) && Writable("--audio", audioPath, closedAtStart);
+  for (const auto& shot : state.shots) writable = writable && Writable("--shot", shot.second, closedAtStart);
+  for (const auto& dump : state.dumps) writable = writable && Writable("--dump", dump.second, closedAtStart);
+  if (!writable) return 2;
   if (!ReadableFolder(assetsDir)) {
     std::fprintf(stderr, "runner: --assets %s is not a folder the runner can read\n", assetsDir.c_str());
     return 2;
@@ -255,15 +297,6 @@ int main(int argc, char** argv) {
       return 2;
     }
     runner::StartTrace();
-  }
-  // The sound file is written when the run ends; a path that cannot take it is refused before.
-  if (!audioPath.empty()) {
-    std::FILE* audio = std::fopen(audioPath.c_str(), "wb");
-    if (audio == nullptr) {
-      std::fprintf(stderr, "runner: cannot write %s\n", audioPath.c_str());
-      return 2;
-    }
-    std::fclose(audio);
   }
   // Sound is rendered only when something observes it: kept whole for --audio, and rendered for
   // --trace, whose music commands include the restarts at the end of a piece.

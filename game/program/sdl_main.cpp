@@ -3,8 +3,14 @@
 #include <string>
 
 #include "game/win_main.h"
+#include "platform/standard_streams.h"
 
 int main(int argc, char** argv) {
+  // First of all, before any file, font or socket is opened: a standard descriptor the game was started
+  // without is taken by /dev/null, so that the game's messages on stderr never land in a file or the
+  // display's socket.
+  unsigned closedAtStart = 0;
+  if (!plat::OpenClosedStandardStreams(closedAtStart)) return 1;
   // The soundfont loader starts idle worker threads unless told otherwise.
   setenv("OMP_NUM_THREADS", "1", 0);
   std::string commandLine;

@@ -1,8 +1,9 @@
 #!/bin/sh
 # The headless runner from the outside: every option it cannot honour is refused with a message and a
-# non-zero status, a script comes from a file or a pipe, every file it cannot write fails the run with
-# a message naming it, and a damaged stage tune in the asset tree leaves a game that plays all its
-# frames, its trace listing each music command on the line of the frame that sent it.
+# non-zero status, an output named after a standard stream that was closed at start among them, a
+# script comes from a file or a pipe, every file it cannot write fails the run with a message naming
+# it, and a damaged stage tune in the asset tree leaves a game that plays all its frames, its trace
+# listing each music command on the line of the frame that sent it.
 #   runner_check.sh RUNNER ASSET_DIR WORKDIR
 set -u
 . "$(dirname "$0")/../window/window_check_start.sh"
@@ -65,15 +66,82 @@ expect 1 "/dev/full" "one-frame trace to a full disk, lost at its close" --frame
 expect 1 "/dev/full" "picture to a full disk" --frames 5 --shot 3:/dev/full
 expect 1 "/dev/full" "dump to a full disk" --frames 5 --dump 3:/dev/full
 expect 1 "/dev/full" "sound to a full disk" --frames 5 --audio /dev/full
-expect 1 "$work/no-folder/a.png" "picture into a missing folder" --frames 5 --shot 3:"$work/no-folder/a.png"
-expect 1 "$work/no-folder/a.json" "dump into a missing folder" --frames 5 --dump 3:"$work/no-folder/a.json"
+# An output in a missing folder, or that is a folder, is refused before the game starts.
+expect 2 "$work/no-folder/a.png" "picture into a missing folder" --frames 5 --shot 3:"$work/no-folder/a.png"
+expect 2 "$work/no-folder/a.json" "dump into a missing folder" --frames 5 --dump 3:"$work/no-folder/a.json"
 expect 2 "$work/no-folder/a.trace" "trace into a missing folder" --frames 5 --trace "$work/no-folder/a.trace"
 expect 2 "$work/no-folder/a.wav" "sound into a missing folder" --frames 5 --audio "$work/no-folder/a.wav"
+expect 2 "$work: it is a folder" "picture that is a folder" --frames 5 --shot 3:"$work"
+expect 2 "$work: it is a folder" "dump that is a folder" --frames 5 --dump 3:"$work"
+# After a failed write the run plays on for what is still to come: a picture, a dump or the sound asked
+# for after the trace is lost is written as a run without the trace writes it.
+expect 0 "" "a picture, a dump and the sound of 40 frames" --frames 40 --shot 30:"$work/alone.png" \
+  --dump 30:"$work/alone.json" --audio "$work/alone.wav"
+#   late KIND ARGUMENTS...
+late() {
+  kind="$1"; shift
+  expect 1 "/dev/full" "a $kind after the trace is lost" --frames 40 --trace /dev/full "$@"
+  cmp -s "$work/alone.$kind" "$work/late.$kind" || { echo "a $kind after the trace is lost: not written whole"; failed=1; }
+}
+late png --shot 30:"$work/late.png"
+late json --dump 30:"$work/late.json"
+late wav --audio "$work/late.wav"
+
+# A standard stream closed at start is taken by /dev/null before anything opens, so no file takes its
+# number; an output named after it, by any of its names or through a link, is refused before the game
+# starts, and makes no file. /dev/null, and /dev/stdout left open, are written as any file.
+without_stdout() { "$@" >&-; }
+without_stderr() { "$@" 2>&-; }
+ln -s /dev/stdout "$work/stdout-link"
+within=without_stdout
+expect 2 "/dev/stdout: standard output was closed" "picture to a closed stdout" --frames 100 \
+  --trace "$work/closed.trace" --shot 50:/dev/stdout
+expect 2 "/dev/stdout: standard output was closed" "dump to a closed stdout" --frames 100 \
+  --trace "$work/closed.trace" --dump 50:/dev/stdout
+[ ! -e "$work/closed.trace" ] || { echo "a run refused for its closed stdout made its trace"; failed=1; }
+for name in /dev/fd/1 /proc/self/fd/1 /proc/thread-self/fd/1 "$work/stdout-link"; do
+  expect 2 "$name: standard output was closed" "trace to $name with stdout closed" --frames 5 --trace "$name"
+done
+without_stdout sh -c 'exec "$0" --frames 5 --trace /proc/$$/fd/1' "$runner" 2>"$work/err"
+status=$?
+[ "$status" -eq 2 ] || { echo "trace to /proc/PID/fd/1 with stdout closed: status $status, not 2"; failed=1; }
+expect 0 "" "trace to /dev/null with stdout closed" --frames 5 --trace /dev/null
+within=without_stderr
+expect 2 "" "sound to /dev/stderr with stderr closed" --frames 5 --audio /dev/stderr
+within=""
+expect 0 "" "trace to an open stdout" --frames 5 --trace /dev/stdout
+# The font files the game opens are left whole by a picture sent to a closed stdout. The run has copies
+# of them bound over the system's folders in a mount namespace of its own, so the real fonts are never
+# at risk; a read-only folder mounted there cannot take a picture.
+fonts=/usr/share/fonts/opentype
+mkdir -p "$work/ipafont-mincho" "$work/ipafont-gothic" "$work/read-only"
+cp "$fonts/ipafont-mincho/ipam.ttf" "$work/ipafont-mincho/" && cp "$fonts/ipafont-gothic/ipag.ttf" "$work/ipafont-gothic/"
+private() {
+  unshare -m sh -c 'mount --bind "$0/ipafont-mincho" '"$fonts"'/ipafont-mincho &&
+    mount --bind "$0/ipafont-gothic" '"$fonts"'/ipafont-gothic && mount -t tmpfs -o ro tmpfs "$0/read-only" &&
+    exec "$@"' "$work" "$@"
+}
+if private true 2>/dev/null; then
+  within="without_stdout private"
+  expect 2 "/dev/stdout: standard output was closed" "picture to a closed stdout, fonts bound" --frames 100 \
+    --shot 5:/dev/stdout
+  for font in ipafont-mincho/ipam.ttf ipafont-gothic/ipag.ttf; do
+    cmp -s "$fonts/$font" "$work/$font" || { echo "a picture to a closed stdout wrote over $font"; failed=1; }
+  done
+  within=private
+  expect 2 "$work/read-only/a.png: its folder cannot be written" "picture into a read-only folder" --frames 5 \
+    --shot 3:"$work/read-only/a.png"
+  within=""
+else
+  echo "no font copies bound in a mount namespace of the run's own here (unshare -m, mount --bind):" \
+    "the font files and the read-only folder are not checked"
+fi
+
 # Each output into a pipe whose reader has gone (`head` takes ten bytes and leaves): every one is larger
-# than a pipe holds (sixteen pictures of about 80 KiB, where a pipe may hold 1 MiB), so a write meets
-# the closed pipe, and the run fails naming the file instead of being killed by the signal. A run with
-# nothing left to write ends at once: asked for 10000000 frames (46 hours of play), the trace, the
-# pictures and the dump end well within the deadline.
+# than a pipe holds (sixteen pictures of about 80 KiB, a dump of about 1.9 MB and the sound of 360
+# frames, where a pipe may hold 1 MiB), so a write meets the closed pipe, and the run fails naming the
+# file instead of being killed by the signal. A run with nothing left to write ends at once: asked for
+# 10000000 frames (46 hours of play), the trace, the pictures and the dump end well within the deadline.
 #   into_gone_reader WHAT ARGUMENTS...
 into_gone_reader() {
   what="$1"; shift
@@ -89,7 +157,10 @@ into_gone_reader() {
 into_gone_reader "trace" --frames 10000000 --trace /dev/stdout
 into_gone_reader "picture" --frames 10000000 $(for f in $(seq 5 20); do printf -- '--shot %s:/dev/stdout ' "$f"; done)
 into_gone_reader "dump" --frames 10000000 --dump 5:/dev/stdout
-into_gone_reader "sound" --frames 60 --audio /dev/stdout
+sound_frames=360
+expect 0 "" "the sound of $sound_frames frames" --frames "$sound_frames" --audio "$work/sound.wav"
+[ "$(wc -c <"$work/sound.wav")" -gt 1048576 ] || { echo "the sound of $sound_frames frames fits a pipe of 1 MiB"; failed=1; }
+into_gone_reader "sound" --frames "$sound_frames" --audio /dev/stdout
 # A WAV file's 32-bit sizes hold the sound of 1460759 frames (with the two seconds kept past the last):
 # one more is refused before the game starts, and before the file is made.
 expect 2 "at most, not 1460760" "sound longer than a WAV file holds" --frames 1460760 --audio "$work/long.wav"
@@ -138,6 +209,12 @@ fi
 for trace in stdin pipe; do
   grep -q '"scene":2' "$work/$trace.trace" 2>/dev/null || { echo "script from $trace: the game never left the title"; failed=1; }
 done
+# The sound into a named pipe is opened once, when the run ends: its one reader takes the whole sound.
+timeout 60 cat "$work/pipe" >"$work/piped.wav" &
+reader=$!
+expect 0 "" "sound into a named pipe" --frames 40 --audio "$work/pipe"
+wait "$reader"
+cmp -s "$work/alone.wav" "$work/piped.wav" || { echo "sound into a named pipe: not the run's whole sound"; failed=1; }
 
 # Two pictures or two dumps of one frame are each written, alike.
 expect 0 "" "two pictures and two dumps of one frame" --frames 5 --shot 3:"$work/a.png" --shot 3:"$work/b.png" \
