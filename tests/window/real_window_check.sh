@@ -17,7 +17,7 @@ mkdir -p "$work"
 here="$(cd "$(dirname "$0")" && pwd)"
 raw="$work/real-window.raw"
 rm -f "$raw"
-xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
   program="$1"; raw="$2"; level="$3"; grab="$4"; work="$5"
   . "$window_check_start"
   . "$6"
@@ -48,7 +48,7 @@ xvfb-run -a -s "-screen 0 800x600x24" sh -c '
 ' sh "$program" "$raw" "$here/capture_level.py" "$grab" "$work" "$here/screen_checks.sh" || exit 1
 
 # Brought back from the minimised state: 800x600 picture on 1280x720, the play field band 424..856.
-xvfb-run -a -s "-screen 0 1280x720x24 -br" sh -c '
+xvfb-run -a -s "-noreset -screen 0 1280x720x24 -br" sh -c '
   program="$1"; grab="$2"; work="$3"
   . "$window_check_start"
   . "$4"

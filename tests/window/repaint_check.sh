@@ -78,5 +78,5 @@ session='
 '
 for manager in no yes; do
   rm -f "$work"/sdl-calls.*
-  xvfb-run -a -s "-screen 0 800x600x24" sh -c "$session" sh "$under_shim" "$grab" "$work" "$checks" "$manager" || exit 1
+  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$session" sh "$under_shim" "$grab" "$work" "$checks" "$manager" || exit 1
 done
