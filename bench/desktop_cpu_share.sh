@@ -9,7 +9,7 @@ set -u
 program="$1"
 seconds="${2:-8}"
 export OMP_NUM_THREADS=1
-xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
   program="$1"; seconds="$2"
   SDL_AUDIODRIVER=dummy "$program" 2>/dev/null &
   pid=$!

@@ -1,6 +1,6 @@
 // The desktop present, several ways, each in its own window (run it under a display big enough for
-// the scaled window, e.g. xvfb-run -s "-screen 0 1920x1080x24"), paced at 60 frames a second as the
-// game is. Every SDL call is made on this (the main) thread:
+// the scaled window, e.g. xvfb-run -s "-noreset -screen 0 1920x1080x24"), paced at 60 frames a
+// second as the game is. Every SDL call is made on this (the main) thread:
 //  - an RGB565 streaming texture that SDL converts and uploads (the oldest way);
 //  - a streaming texture in the renderer's own format filled by our own conversion (the fallback);
 //  - the window's own surface filled by our conversion and put on the screen (the game's), at the

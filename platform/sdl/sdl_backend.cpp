@@ -196,16 +196,23 @@ void DestroyWindow() {
 
 // Brought to the front so that the player sees it: shown, out of the minimised state, full screen
 // again where it was made so (a window manager may have taken that away with the minimising), raised
-// and given the focus.
+// and given the focus. A window shown again takes the focus as it shows (SDL gives it where no window
+// manager runs, the window manager's activation otherwise). One that stayed on the screen is only
+// raised and activated, which moves no focus where no window manager runs: it takes the focus itself.
+// A window that was hidden or minimised is not asked to: the X server refuses the focus to a window
+// not yet visible again, with an error that SDL makes the end of the program.
 void RaiseWindow() {
   SdlState& s = S();
   if (s.window == nullptr) return;
+  const Uint32 before = SDL_GetWindowFlags(s.window);
+  const bool stayedShown = (before & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == SDL_WINDOW_SHOWN;
   SDL_ShowWindow(s.window);
   SDL_RestoreWindow(s.window);
   if (s.fullScreen && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP) {
     SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   }
   SDL_RaiseWindow(s.window);
+  if (stayedShown) SDL_SetWindowInputFocus(s.window);
 }
 
 // Another copy's raise requests are looked for once per granted frame while the game runs, and on

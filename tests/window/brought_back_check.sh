@@ -104,7 +104,7 @@ session='
 on_screen() {
   _depth=$1 _name=$2 _manager=$3
   shift 3
-  xvfb-run -a -s "-screen 0 1280x720x$_depth" sh -c "$session" sh "$program" "$grab" "$work" "$_name" "$_manager" \
+  xvfb-run -a -s "-noreset -screen 0 1280x720x$_depth" sh -c "$session" sh "$program" "$grab" "$work" "$_name" "$_manager" \
     "$bring_back" "$@" || exit 1
 }
 on_screen 24 bare no unmap

@@ -20,7 +20,7 @@ cp "$assets/MIDI/QMX2.MID" "$work/MIDI/QMX2.MID"
 printf '\115\124\150\144\000\000\000\006\000\000\000\001\000\140\000\000\000\000\000\000\000\001\377\377\377\377\363' \
   >"$work/MIDI/QMX1.MID"
 here="$(cd "$(dirname "$0")" && pwd)"
-xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
   work="$1"; level="$2"; grab="$4"
   . "$window_check_start"
   . "$3"

@@ -47,7 +47,7 @@ session='
   escape_ends "wm-$manager"
 '
 for manager in no yes; do
-  xvfb-run -a -s "-screen 0 800x600x24" sh -c "$session" sh "$program" "$grab" "$work" "$checks" "$manager" || exit 1
+  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$session" sh "$program" "$grab" "$work" "$checks" "$manager" || exit 1
 done
 
 # The error box: the program copied beside an asset tree that lacks SOUND/SHOT.WAV.
@@ -59,7 +59,7 @@ cp "$program" "$box/"
 ln -s "$top/IMAGE" "$box/IMAGE"
 ln -s "$top/MIDI" "$box/MIDI"
 ln -s "$top/SOUND/BOM.WAV" "$box/SOUND/BOM.WAV"
-xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
   program="$1"; grab="$2"; work="$3"
   . "$window_check_start"
   . "$4"

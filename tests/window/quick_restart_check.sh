@@ -13,7 +13,7 @@ work="$2"
 shift 2
 gaps="${*:-0 10 20 30 45 60 80 100 120 150 200}"
 mkdir -p "$work"
-xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
   program="$1"; work="$2"; gaps="$3"
   . "$window_check_start"
   display=${DISPLAY#*:}

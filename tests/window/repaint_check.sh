@@ -4,8 +4,12 @@
 # Enter, stage 1 (the ship seen firing), S, the picture stands still; a window of the check's own is
 # mapped over the whole display and taken away; within five seconds the display must show the paused
 # picture again, every pixel of it.
+# A second start then brings the game to the front and ends with status 0 only once the window is
+# raised: the shim makes each raise a second slower and marks its end in a file, which must be there as
+# soon as the second start has ended.
 # The game runs under a shim (LD_PRELOAD) that counts its SDL calls by thread: every one of them must
-# be made on the main thread, and every SDL function the program imports must pass through the shim.
+# be made on the main thread, raise included, and every SDL function the program imports must pass
+# through the shim.
 # The screenshots and the shim's reports stay in WORKDIR to be looked at.
 #   repaint_check.sh PROGRAM SCREEN_GRAB SDL_THREAD_SHIM WORKDIR
 set -u
@@ -27,7 +31,7 @@ missing=$(comm -23 "$work/sdl-imported" "$work/sdl-shimmed")
 under_shim="$work/game-under-shim"
 cat >"$under_shim" <<WRAPPER
 #!/bin/sh
-export LD_PRELOAD="$shim" TESSIVANE_SDL_THREAD_REPORT="$work/sdl-calls"
+export LD_PRELOAD="$shim" TESSIVANE_SDL_THREAD_REPORT="$work/sdl-calls" TESSIVANE_SDL_RAISED_MARKER="$work/raised"
 export ASAN_OPTIONS="\${ASAN_OPTIONS:-}:verify_asan_link_order=0"
 exec "$program"
 WRAPPER
@@ -57,6 +61,14 @@ session='
   status=$?
   echo "wm-$manager: $n pixels differ from the paused picture once the covering window is gone"
   [ "$status" -eq 0 ] || fail "wm-$manager: the paused picture did not come back after the covering window went away"
+  # The raise at the start is long over once the picture stood still.
+  rm -f "$work/raised"
+  "$program" 2>/dev/null &
+  second=$!
+  started "$second"
+  ended 10 "$second" || fail "wm-$manager: the second start did not end"
+  [ "$status" -eq 0 ] || fail "wm-$manager: the second start ended with status $status"
+  [ -e "$work/raised" ] || fail "wm-$manager: the second start was answered before the window was raised"
   escape_ends "wm-$manager"
   calls="$work/sdl-calls.$game"
   [ -s "$calls" ] || fail "wm-$manager: the SDL thread shim wrote no report"
@@ -66,5 +78,5 @@ session='
 '
 for manager in no yes; do
   rm -f "$work"/sdl-calls.*
-  xvfb-run -a -s "-screen 0 800x600x24" sh -c "$session" sh "$under_shim" "$grab" "$work" "$checks" "$manager" || exit 1
+  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$session" sh "$under_shim" "$grab" "$work" "$checks" "$manager" || exit 1
 done

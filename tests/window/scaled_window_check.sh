@@ -70,9 +70,9 @@ session='
 '
 for screen in "$@"; do
   for manager in no yes; do
-    xvfb-run -a -s "-screen 0 ${screen}x24 -br" sh -c "$session" sh "$program" "$grab" "$work" "$checks" \
+    xvfb-run -a -s "-noreset -screen 0 ${screen}x24 -br" sh -c "$session" sh "$program" "$grab" "$work" "$checks" \
       "$picture" "$screen" "$manager" || exit 1
   done
 done
-xvfb-run -a -s "-screen 0 1280x720x24 -br" sh -c "$session" sh "$program" "$grab" "$work" "$checks" \
+xvfb-run -a -s "-noreset -screen 0 1280x720x24 -br" sh -c "$session" sh "$program" "$grab" "$work" "$checks" \
   "$picture" 1280x720 resize || exit 1

@@ -4,9 +4,11 @@
 //   main N
 //   other SDL_Name COUNT      (one line per function called off the main thread)
 // A window check runs the real game under it and fails on any "other" line. The check also makes sure
-// every SDL function the program imports is one of those below, so that none slips past.
+// every SDL function the program imports is one of those below, so that none slips past. It can also
+// make the window's raise slow and mark its end (SDL_RaiseWindow below).
 #include <SDL.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 namespace {
 
@@ -64,17 +67,35 @@ struct Report {
 
 }  // namespace
 
-#define FORWARD(ret, name, params, args)                                            \
-  extern "C" ret name params {                                                      \
-    static const auto real = reinterpret_cast<decltype(&name)>(Next(#name));        \
-    if (OnMainThread()) {                                                           \
-      onMain.fetch_add(1);                                                          \
-    } else {                                                                        \
-      static OffMain& record = Record(#name);                                       \
-      record.count.fetch_add(1);                                                    \
-    }                                                                               \
-    return real args;                                                               \
+// The real function, and the call counted by the thread it is made on.
+#define COUNTED(name)                                                               \
+  static const auto real = reinterpret_cast<decltype(&name)>(Next(#name));          \
+  if (OnMainThread()) {                                                             \
+    onMain.fetch_add(1);                                                            \
+  } else {                                                                          \
+    static OffMain& record = Record(#name);                                         \
+    record.count.fetch_add(1);                                                      \
   }
+
+#define FORWARD(ret, name, params, args) \
+  extern "C" ret name params {           \
+    COUNTED(name)                        \
+    return real args;                    \
+  }
+
+// With $TESSIVANE_SDL_RAISED_MARKER set, each raise of the window lasts a second longer than SDL's,
+// and then creates that file: a check that finds it as soon as another copy's start has ended knows
+// the window was raised before that start was answered.
+extern "C" void SDL_RaiseWindow(SDL_Window* w) {
+  COUNTED(SDL_RaiseWindow)
+  real(w);
+  const char* marker = std::getenv("TESSIVANE_SDL_RAISED_MARKER");
+  if (marker == nullptr) return;
+  const timespec second{1, 0};
+  nanosleep(&second, nullptr);
+  const int fd = open(marker, O_WRONLY | O_CREAT, 0644);
+  if (fd >= 0) close(fd);
+}
 
 FORWARD(void, SDL_CloseAudioDevice, (SDL_AudioDeviceID d), (d))
 FORWARD(SDL_Renderer*, SDL_CreateRenderer, (SDL_Window* w, int i, Uint32 f), (w, i, f))
@@ -104,7 +125,6 @@ FORWARD(void, SDL_PauseAudioDevice, (SDL_AudioDeviceID d, int p), (d, p))
 FORWARD(int, SDL_PollEvent, (SDL_Event* e), (e))
 FORWARD(void, SDL_PumpEvents, (void), ())
 FORWARD(void, SDL_QuitSubSystem, (Uint32 f), (f))
-FORWARD(void, SDL_RaiseWindow, (SDL_Window* w), (w))
 FORWARD(int, SDL_RenderClear, (SDL_Renderer* r), (r))
 FORWARD(int, SDL_RenderCopy, (SDL_Renderer* r, SDL_Texture* t, const SDL_Rect* s, const SDL_Rect* d), (r, t, s, d))
 FORWARD(void, SDL_RenderPresent, (SDL_Renderer* r), (r))
@@ -115,6 +135,7 @@ FORWARD(void, SDL_RestoreWindow, (SDL_Window* w), (w))
 FORWARD(SDL_bool, SDL_SetHint, (const char* n, const char* v), (n, v))
 FORWARD(int, SDL_SetRenderDrawColor, (SDL_Renderer* r, Uint8 cr, Uint8 cg, Uint8 cb, Uint8 ca), (r, cr, cg, cb, ca))
 FORWARD(int, SDL_SetWindowFullscreen, (SDL_Window* w, Uint32 f), (w, f))
+FORWARD(int, SDL_SetWindowInputFocus, (SDL_Window* w), (w))
 FORWARD(void, SDL_SetWindowKeyboardGrab, (SDL_Window* w, SDL_bool g), (w, g))
 FORWARD(void, SDL_SetWindowMouseGrab, (SDL_Window* w, SDL_bool g), (w, g))
 FORWARD(int, SDL_ShowCursor, (int t), (t))

@@ -11,7 +11,7 @@ program="$1"
 work="$2"
 mkdir -p "$work"
 here="$(cd "$(dirname "$0")" && pwd)"
-xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
   program="$1"; work="$2"
   . "$window_check_start"
   . "$3"

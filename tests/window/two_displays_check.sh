@@ -11,7 +11,7 @@ program="$1"
 work="$2"
 mkdir -p "$work"
 rm -f "$work/second-display"
-xvfb-run -a -s "-screen 0 800x600x24" sh -c '
+xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
   program="$1"; work="$2"
   . "$window_check_start"
   first="$DISPLAY"
@@ -25,7 +25,7 @@ xvfb-run -a -s "-screen 0 800x600x24" sh -c '
   number=200
   while [ -z "$second" ] && [ "$number" -lt 220 ]; do
     if [ ! -e "/tmp/.X$number-lock" ] && [ ! -e "/tmp/.X11-unix/X$number" ]; then
-      Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
+      Xvfb ":$number" -noreset -screen 0 1024x768x24 -nolisten tcp 2>"$work/xvfb.log" &
       xvfb=$!
       started "$xvfb"
       wait_until 15 settled "$number" "$xvfb"

@@ -118,6 +118,25 @@ window_shown() {
   [ -n "$window" ]
 }
 
+# focused WINDOW: that window has the input focus: the keys typed go to it.
+focused() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# focus_elsewhere: another program (xclock, started the first time) shows and holds the input focus;
+# its window in $clock_window.
+clock_shown() {
+  clock_window=$(xdotool search --onlyvisible --class "^XClock\$" 2>/dev/null | head -n 1)
+  [ -n "$clock_window" ]
+}
+focus_elsewhere() {
+  if [ -z "${clock_window:-}" ]; then
+    xclock &
+    started $!
+    wait_until 10 clock_shown || fail "xclock did not show"
+  fi
+  xdotool windowfocus "$clock_window"
+  wait_until 5 focused "$clock_window" || fail "xclock did not take the focus"
+}
+
 # manager_runs: a window manager answers on the display.
 manager_runs() { xdotool get_num_desktops >/dev/null 2>&1; }
 
