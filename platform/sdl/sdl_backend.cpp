@@ -204,6 +204,8 @@ void DestroyWindow() {
 void RaiseWindow() {
   SdlState& s = S();
   if (s.window == nullptr) return;
+  // The window's state as of the events the server has sent so far (a minimising just done included).
+  SDL_PumpEvents();
   const Uint32 before = SDL_GetWindowFlags(s.window);
   const bool stayedShown = (before & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == SDL_WINDOW_SHOWN;
   SDL_ShowWindow(s.window);

@@ -1,8 +1,10 @@
 #!/bin/sh
 # The game in a real window under a virtual X display:
-#  - bare (no window manager): while another program (xclock) has the focus, a second copy ends at once
-#    with status 0, leaves the first running and gives it the focus; Enter then starts a game whose
-#    shots and music are heard (SDL's disk audio driver), and Escape ends the program with status 0;
+#  - bare (no window manager): the first copy, started with its standard streams closed, has /dev/null
+#    on each (no file or socket of its own took one); while another program (xclock) has the focus, a
+#    second copy ends at once with status 0, leaves the first running and gives it the focus; Enter then
+#    starts a game whose shots and music are heard (SDL's disk audio driver), and Escape ends the
+#    program with status 0;
 #  - under a window manager (openbox) on a screen larger than the picture: the first copy minimised and
 #    xclock focused, a second copy brings it back: shown, active, focused, full screen again, its
 #    picture on the screen; shown but with xclock focused, a second copy gives it the focus again.
@@ -21,10 +23,14 @@ xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
   program="$1"; raw="$2"; level="$3"; grab="$4"; work="$5"
   . "$window_check_start"
   . "$6"
-  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" "$program" 2>/dev/null &
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$raw" "$program" <&- >&- 2>&- &
   game=$!
   started "$game"
   wait_until 15 lock_held || fail "the first copy did not take the single-instance lock"
+  for fd in 0 1 2; do
+    held=$(readlink "/proc/$game/fd/$fd")
+    [ "$held" = /dev/null ] || fail "started without descriptor $fd, the game holds $held there"
+  done
   find_window
   focus_elsewhere
   "$program" 2>/dev/null &
