@@ -74,8 +74,8 @@ std::string WindowSocketName(const char* className, const char* title) {
   return OnDisplay("window", std::string(className) + ":" + title);
 }
 
-// On the main thread: another copy's request brings the window back, however many came at once, and
-// only then are they answered.
+// On the main thread: the window system is asked to bring the window to the front once, however many
+// requests came at once, and only then are they answered.
 void AcceptRaiseRequests() {
   if (sdl::TakeRaiseRequests(Milliseconds()) == 0) return;
   RaiseWindow();

@@ -93,7 +93,7 @@ TEST(InstanceSockets, TheLockIsHeldByOneCopyUntilItLetsGo) {
 // arrived is kept, and the request counts once it comes. The answer is given only once the first copy
 // has asked for its window to be brought to the front (AnswerRaiseRequests), never as the request is
 // taken.
-TEST(InstanceSockets, ARequestIsAnsweredOnlyOnceTheWindowIsInFront) {
+TEST(InstanceSockets, ARequestIsAnsweredOnlyOnceTheRaiseIsAsked) {
   const std::string name = Unique("raise");
   ASSERT_EQ(plat::sdl::ListenForRaiseRequests(name.c_str(), 0), 0);
   ASSERT_TRUE(plat::sdl::ConnectForRaise(name.c_str()));
