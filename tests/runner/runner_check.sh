@@ -2,8 +2,9 @@
 # The headless runner from the outside: every option it cannot honour is refused with a message and a
 # non-zero status, an output named after a standard stream that was closed at start among them, a
 # script comes from a file or a pipe, every file it cannot write fails the run with a message naming
-# it, and a damaged stage tune in the asset tree leaves a game that plays all its frames, its trace
-# listing each music command on the line of the frame that sent it.
+# it, a damaged stage tune in the asset tree leaves a game that plays all its frames, its trace
+# listing each music command on the line of the frame that sent it, and a sound too large for any sound
+# buffer is refused unread.
 #   runner_check.sh RUNNER ASSET_DIR WORKDIR
 set -u
 . "$(dirname "$0")/../window/window_check_start.sh"
@@ -249,4 +250,32 @@ grep -q '"scene":2' "$work/damaged.trace" || { echo "damaged tune: stage 1 never
 # is on one line only.
 opens=$(grep -c '"music":\["open ' "$work/damaged.trace")
 [ "$opens" -eq 1 ] || { echo "damaged tune: the tune's open is listed on $opens lines, not 1"; failed=1; }
+
+# A shot sound whose samples no sound buffer holds (256 MiB, really in the file, a sparse one): the
+# game shows the buffer's error box and plays on, firing in silence, without reading the samples: its
+# peak memory stays within 64 MB of a game with the usual sound.
+huge="$work/huge-sound"
+mkdir -p "$huge/SOUND"
+ln -s "$assets/IMAGE" "$huge/IMAGE"
+ln -s "$assets/MIDI" "$huge/MIDI"
+ln -s "$assets/SOUND/BOM.WAV" "$huge/SOUND/BOM.WAV"
+python3 -c 'import struct, sys
+n = 0x10000000
+head = b"RIFF" + struct.pack("<I", 36 + n) + b"WAVEfmt " + struct.pack("<IHHIIHH", 16, 1, 1, 44100, 88200, 2, 16)
+with open(sys.argv[1], "wb") as f:
+    f.write(head + b"data" + struct.pack("<I", n))
+    f.truncate(44 + n)' "$huge/SOUND/SHOT.WAV"
+#   peak_kb TREE NAME: the run's peak memory in kB; its status in $status, stderr in $work/NAME.err
+peak_kb() {
+  timeout 120 /usr/bin/time -f %M -o "$work/$2.peak" "$runner" --assets "$1" --frames 120 \
+    --script "$work/start.script" 2>"$work/$2.err"
+  status=$?
+  cat "$work/$2.peak"
+}
+usual=$(peak_kb "$assets" usual-sound)
+peak=$(peak_kb "$huge" huge-sound)
+[ "$status" -eq 0 ] || { echo "sound too large: status $status"; failed=1; }
+grep -qF "elSound::LoadObject : サウンドバッファが生成できません" "$work/huge-sound.err" ||
+  { echo "sound too large: no error box:"; head -3 "$work/huge-sound.err"; failed=1; }
+[ "$peak" -lt $((usual + 65536)) ] || { echo "sound too large: peak $peak kB against $usual kB"; failed=1; }
 exit "$failed"
