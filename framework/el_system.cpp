@@ -51,8 +51,7 @@ void InitGlobals() {
 int CheckSingleInstance(const char* title) {
   std::snprintf(Framework.mutexName, sizeof Framework.mutexName, "%s:ElMutex", title);
   std::uint32_t waitFrom = plat::TimeGetTime();
-  std::uint32_t waitMs = kOtherCopyWaitMs;
-  bool seenGoingAway = false;
+  std::uint32_t waitMs = kOtherCopyWaitMs;  // kGoingAwayWaitMs once the copy was seen going away
   for (;;) {
     bool alreadyExists = false;
     Framework.mutex = plat::CreateNamedMutex(Framework.mutexName, alreadyExists);
@@ -62,8 +61,7 @@ int CheckSingleInstance(const char* title) {
     if (plat::SetForegroundWindow(window)) return 0;
     if (plat::GetLastError() == plat::ERROR_TIMEOUT) break;
     // A window found that closed the request unanswered: its copy is quitting.
-    if (window != plat::kNoWindow && !seenGoingAway) {
-      seenGoingAway = true;
+    if (window != plat::kNoWindow && waitMs != kGoingAwayWaitMs) {
       waitFrom = plat::TimeGetTime();
       waitMs = kGoingAwayWaitMs;
     }

@@ -63,6 +63,15 @@ Host& H() {
   return host;
 }
 
+// The named lock is free again, and no handle holds it.
+void LetLockGo(const std::string& name) {
+  Host& h = H();
+  h.mutexes.erase(name);
+  for (std::string& held : h.mutexByHandle) {
+    if (held == name) held.clear();
+  }
+}
+
 // The locks of quitting copies whose time has come are let go.
 void LetDueLocksGo() {
   Host& h = H();
@@ -72,10 +81,7 @@ void LetDueLocksGo() {
       ++lock;
       continue;
     }
-    h.mutexes.erase(lock->first);
-    for (std::string& held : h.mutexByHandle) {
-      if (held == lock->first) held.clear();
-    }
+    LetLockGo(lock->first);
     lock = h.lockGoesAtMs.erase(lock);
   }
 }
@@ -208,8 +214,8 @@ int CreateMutex(const char* name, bool& alreadyExists) {
 void ReleaseMutex(int handle) {
   auto& h = H();
   if (handle <= 0 || handle > static_cast<int>(h.mutexByHandle.size())) return;
-  h.mutexes.erase(h.mutexByHandle[static_cast<std::size_t>(handle - 1)]);
-  h.mutexByHandle[static_cast<std::size_t>(handle - 1)].clear();
+  const std::string name = h.mutexByHandle[static_cast<std::size_t>(handle - 1)];
+  if (!name.empty()) plat::headless::LetLockGo(name);
 }
 
 bool FindForeignWindow(const char* className, const char* title) {
