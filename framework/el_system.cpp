@@ -16,13 +16,12 @@ FrameworkState Framework;
 
 namespace {
 
-// How long a start waits for the copy holding the lock to take its request or to let the lock go, and
-// how often it looks again meanwhile.
-constexpr std::uint32_t kOtherCopyWaitMs = 2000;
+// How often a start looks again at a copy that holds the lock without taking its request.
 constexpr std::uint32_t kOtherCopyRetryMs = 10;
-// A copy seen going away still frees its cursor, font, sound and display before it lets the lock go,
-// and closing the sound alone may wait more than a second for a render stuck in the synthesizer: from
-// the moment it is first seen going away, its lock is waited for this long.
+// A copy that holds the lock but takes no request is going away or still starting: one going away still
+// frees its cursor, font, sound and display before it lets the lock go, and closing the sound alone may
+// wait more than a second for a render stuck in the synthesizer. Its lock is waited for this long, from
+// the start, or from the moment a copy was first seen going away.
 constexpr std::uint32_t kGoingAwayWaitMs = 5000;
 
 // Bounded append of `text` to the zero-terminated `buffer` of `size` bytes.
@@ -43,15 +42,14 @@ void InitGlobals() {
 // A copy that is quitting first stops taking requests, closing those that came unanswered, and lets
 // its lock go last: a start that meets it (no window takes the request, or the request is closed
 // unanswered) tries the lock again and runs a game of its own once the lock is free. A copy still
-// starting takes requests a moment after it holds the lock, and is tried again likewise. Only a copy
-// that keeps the lock and does not come to the front (stopped, or hung: no answer within the reply's
-// wait, or no window found within kOtherCopyWaitMs) turns the start away, and the player is told why
-// nothing shows. Once a copy has been seen going away, the wait for its lock runs kGoingAwayWaitMs
-// from that moment instead.
+// starting takes requests a moment after it holds the lock, and is tried again likewise. The lock is
+// waited for kGoingAwayWaitMs, counted again from the moment a window is seen going away. Only a copy
+// that keeps the lock that long, or whose window does not answer within the reply's wait (stopped, or
+// hung), turns the start away, and the player is told why nothing shows.
 int CheckSingleInstance(const char* title) {
   std::snprintf(Framework.mutexName, sizeof Framework.mutexName, "%s:ElMutex", title);
   std::uint32_t waitFrom = plat::TimeGetTime();
-  std::uint32_t waitMs = kOtherCopyWaitMs;  // kGoingAwayWaitMs once the copy was seen going away
+  bool seenGoingAway = false;
   for (;;) {
     bool alreadyExists = false;
     Framework.mutex = plat::CreateNamedMutex(Framework.mutexName, alreadyExists);
@@ -61,11 +59,11 @@ int CheckSingleInstance(const char* title) {
     if (plat::SetForegroundWindow(window)) return 0;
     if (plat::GetLastError() == plat::ERROR_TIMEOUT) break;
     // A window found that closed the request unanswered: its copy is quitting.
-    if (window != plat::kNoWindow && waitMs != kGoingAwayWaitMs) {
+    if (window != plat::kNoWindow && !seenGoingAway) {
       waitFrom = plat::TimeGetTime();
-      waitMs = kGoingAwayWaitMs;
+      seenGoingAway = true;
     }
-    if (plat::TimeGetTime() - waitFrom >= waitMs) break;
+    if (plat::TimeGetTime() - waitFrom >= kGoingAwayWaitMs) break;
     plat::Sleep(kOtherCopyRetryMs);
   }
   std::fprintf(stderr, "%s: a copy is already running on display %s but did not come to the front\n", title,

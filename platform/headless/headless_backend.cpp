@@ -145,6 +145,10 @@ int ForeignRaises() { return H().raises; }
 void AddForeignWindow(const std::string& className, const std::string& title, const ForeignCopy& copy) {
   H().foreignWindows[{className, title}] = copy;
 }
+void HoldLockWithoutWindow(const std::string& lock, std::uint32_t lockHeldUntilMs) {
+  H().mutexes.insert(lock);
+  H().lockGoesAtMs[lock] = lockHeldUntilMs;
+}
 RaiseRequestsStop RaiseRequestsStopped() { return H().raiseRequestsStop; }
 DesktopHold Holds() {
   const Host& h = H();

@@ -59,6 +59,9 @@ struct ForeignCopy {
   std::uint32_t lockHeldUntilMs = 0;  // quitting: its lock goes at this millisecond of the clock
 };
 void AddForeignWindow(const std::string& className, const std::string& title, const ForeignCopy& copy = {});
+// Pretends another copy that has already stopped taking requests (quitting: no window to find) holds
+// the lock and lets it go at lockHeldUntilMs of the clock.
+void HoldLockWithoutWindow(const std::string& lock, std::uint32_t lockHeldUntilMs);
 // Whether the program has stopped taking raise requests, and what it still held the last time it
 // did: the cursor confined, the audio output open.
 struct RaiseRequestsStop {

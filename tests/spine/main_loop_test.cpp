@@ -115,9 +115,10 @@ bool GaveUp() {
   return status == 1 && plat::headless::FinishedFrames() == 0;
 }
 
-// A copy that holds the lock but does not come to the front (stopped, hung, or its window not made
-// yet): the start says so and fails, instead of ending as if the first copy had been shown. It gives
-// up after the two seconds of the reply's wait, asking once, or after two seconds without a window.
+// A copy that holds the lock but does not come to the front (stopped, hung, or its window never
+// made): the start says so and fails, instead of ending as if the first copy had been shown. It gives
+// up after the two seconds of the reply's wait, asking once, or after the five seconds that a copy
+// without a window (going away, or still starting) is given.
 TEST(ProgramTest, ASecondCopyFacingACopyThatDoesNotAnswerSaysSoAndFails) {
   for (const bool windowFound : {true, false}) {
     testing_support::FreshHost();
@@ -126,9 +127,10 @@ TEST(ProgramTest, ASecondCopyFacingACopyThatDoesNotAnswerSaysSoAndFails) {
     if (windowFound) {
       plat::headless::AddForeignWindow("DEFAULT", "Tessivane", {plat::backend::RaiseAnswer::None, "", 0});
     }
+    const std::uint32_t givesUpAtMs = windowFound ? 2000 : 5000;
     EXPECT_TRUE(GaveUp()) << "window found: " << windowFound;
-    EXPECT_GE(plat::TimeGetTime(), 2000u) << "window found: " << windowFound;
-    EXPECT_LT(plat::TimeGetTime(), 2100u) << "window found: " << windowFound;
+    EXPECT_GE(plat::TimeGetTime(), givesUpAtMs) << "window found: " << windowFound;
+    EXPECT_LT(plat::TimeGetTime(), givesUpAtMs + 100) << "window found: " << windowFound;
     EXPECT_EQ(plat::headless::ForeignRaises(), windowFound ? 1 : 0);
   }
 }
@@ -136,7 +138,8 @@ TEST(ProgramTest, ASecondCopyFacingACopyThatDoesNotAnswerSaysSoAndFails) {
 // A copy that is quitting closes the request unanswered and lets its lock go: the start takes the lock
 // and runs its own game. Its lock is waited for five seconds from the moment it was seen going away
 // (found at once, or once it listens); one it keeps longer turns the start away at that bound. A copy
-// still starting is asked again until it takes the request.
+// that has already stopped taking requests when the start comes (its sound slow to close) is given the
+// same five seconds. A copy still starting is asked again until it takes the request.
 TEST(ProgramTest, ASecondCopyMeetingACopyThatQuitsOrStartsWaitsForIt) {
   using Answer = plat::backend::RaiseAnswer;
   struct Quitting {
@@ -164,6 +167,13 @@ TEST(ProgramTest, ASecondCopyMeetingACopyThatQuitsOrStartsWaitsForIt) {
     }
     EXPECT_EQ(plat::headless::ForeignRaises(), 1);
   }
+
+  testing_support::FreshHost();
+  plat::headless::HoldLockWithoutWindow("Tessivane:ElMutex", 4990);
+  EXPECT_EQ(testing_support::RunGame(10), 0);
+  EXPECT_EQ(plat::headless::FinishedFrames(), 10)
+      << "the start meeting a copy that took no request and let its lock go at 4990 ms ran no game";
+  EXPECT_EQ(plat::headless::ForeignRaises(), 0);
 
   for (const std::uint32_t listensFromMs : {300u, 1990u}) {
     testing_support::FreshHost();
