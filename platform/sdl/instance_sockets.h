@@ -33,8 +33,9 @@ void AnswerRaiseRequests();
 // A later copy: connects to the first copy's name, never waiting (false when nobody listens there, or
 // the first copy's queue is full), then sends the request and waits up to replyMs for its answer.
 bool ConnectForRaise(const char* name);
-// Shown for the answer; GoingAway when the connection is closed without it, or the request could not
-// be sent (the other end gone); None when the wait ends without it, or something else is said.
+// Shown for the answer; GoingAway when the connection is closed without it, the request could not be
+// sent (the other end gone), or no connection was made (ConnectForRaise found nobody, or was not
+// called); None when the wait ends without it, or something else is said.
 using backend::RaiseAnswer;
 RaiseAnswer SendRaiseRequest(int replyMs);
 
