@@ -69,17 +69,28 @@ long long BytesRead() {
   return bytes;
 }
 
+// The largest sound a buffer holds (0x0FFFFFFF bytes of 8-bit samples, read from a sparse file as
+// silence) loads, whatever its RIFF size; so does a short sound whose file holds far more after its
+// samples, a RIFF size past the buffer's bound.
+TEST_F(SoundObjectsTest, TheLargestSoundABufferHoldsLoadsAndOnlyTheSamplesCount) {
+  ASSERT_EQ(StartSound(), 1);
+  WriteSparse("SOUND/LARGEST.WAV", Riff({{"fmt ", FormatBody(1, 1, 44100, 8)}, {"data", Bytes{}}}),
+              plat::audio::kMaxSoundBufferBytes);
+  EXPECT_GE(elSound::LoadObject("SOUND/LARGEST.WAV", 1), 0);
+  WriteSparse("SOUND/TAIL.WAV",
+              Riff({{"fmt ", FormatBody(1, 1, 44100, 16)}, {"data", ConstantSamples(100, 1000)}, {"LIST", Bytes{}}}),
+              0xFFFFFF00u);
+  EXPECT_GE(elSound::LoadObject("SOUND/TAIL.WAV", 1), 0);
+  EXPECT_TRUE(plat::headless::MessageBoxes().empty()) << plat::headless::MessageBoxes().front();
+}
+
 // Samples more than any sound buffer holds, really in the file (a sparse one): refused with the
 // buffer's message before any of them is read, whether just over the limit or near 4 GiB.
 TEST_F(SoundObjectsTest, SamplesNoBufferHoldsAreRefusedUnread) {
+  if (BytesRead() < 0) GTEST_SKIP() << "/proc/self/io cannot be read here: whether the samples are left unread is not checked";
   ASSERT_EQ(StartSound(), 1);
   for (const std::uint32_t dataBytes : {0x10000000u, 0x7FFFFF00u, 0xFFFFFF00u}) {
-    Bytes header = Riff({{"fmt ", FormatBody(1, 1, 44100, 16)}, {"data", Bytes{}}});
-    const std::uint32_t riffBytes = static_cast<std::uint32_t>(header.size()) - 8 + dataBytes;
-    for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<std::uint8_t>(riffBytes >> (8 * i));
-    for (int i = 0; i < 4; ++i) header[header.size() - 4 + i] = static_cast<std::uint8_t>(dataBytes >> (8 * i));
-    const std::string path = Write("SOUND/HUGE.WAV", header);
-    std::filesystem::resize_file(path, header.size() + dataBytes);
+    WriteSparse("SOUND/HUGE.WAV", Riff({{"fmt ", FormatBody(1, 1, 44100, 16)}, {"data", Bytes{}}}), dataBytes);
     plat::headless::ClearMessageBoxes();
     const long long before = BytesRead();
     EXPECT_EQ(elSound::LoadObject("SOUND/HUGE.WAV", 1), -1) << dataBytes;

@@ -163,6 +163,16 @@ class SoundTest : public ::testing::Test {
     return path.string();
   }
 
+  // `header` (a RIFF file whose last chunk is still empty) with its RIFF size and its last chunk's size
+  // made to hold `lastChunkBytes` more, written as `name` and made that long: a sparse file, whose bytes
+  // added read as zeros and take no room on the disk.
+  void WriteSparse(const std::string& name, Bytes header, std::uint32_t lastChunkBytes) {
+    const std::uint32_t riffBytes = static_cast<std::uint32_t>(header.size()) - 8 + lastChunkBytes;
+    for (int i = 0; i < 4; ++i) header[4 + i] = static_cast<std::uint8_t>(riffBytes >> (8 * i));
+    for (int i = 0; i < 4; ++i) header[header.size() - 4 + i] = static_cast<std::uint8_t>(lastChunkBytes >> (8 * i));
+    std::filesystem::resize_file(Write(name, header), header.size() + lastChunkBytes);
+  }
+
   // Lets virtual time pass in 5 ms steps, dispatching every message to the window procedure.
   void Pump(double seconds) {
     const int steps = static_cast<int>(seconds * 200.0 + 0.5);
