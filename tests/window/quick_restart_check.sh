@@ -4,17 +4,21 @@
 # quitting it meets. That copy shows its window, holds the display's lock, and a later start brings it
 # to the front and ends with status 0. Bare X (no window manager), where the gap between the lock and
 # the window going away was first seen.
-#   quick_restart_check.sh PROGRAM WORKDIR [GAPS_MS...]
+# Then a quit whose sound takes seconds to close (the SDL thread shim makes closing the audio device
+# three seconds slower and marks its start): a start made meanwhile finds no window to ask, since the
+# quit stopped taking requests first, waits for the lock and runs a game of its own.
+#   quick_restart_check.sh PROGRAM SDL_THREAD_SHIM WORKDIR [GAPS_MS...]
 set -u
 needs="xvfb-run xdotool"
 . "$(dirname "$0")/window_check_start.sh"
 program="$1"
-work="$2"
-shift 2
+shim="$2"
+work="$3"
+shift 3
 gaps="${*:-0 10 20 30 45 60 80 100 120 150 200}"
 mkdir -p "$work"
 xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
-  program="$1"; work="$2"; gaps="$3"
+  program="$1"; work="$2"; gaps="$3"; shim="$4"
   . "$window_check_start"
   display=${DISPLAY#*:}
   display="x11:${display%%.*}"
@@ -55,4 +59,25 @@ xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
     echo "gap $gap ms: the new start runs its game; a later start brought it to the front"
     game=$next
   done
-' sh "$program" "$work" "$gaps" || exit 1
+
+  xdotool key Escape
+  ended 10 "$game" || fail "Escape did not end the last copy"
+  LD_PRELOAD="$shim" ASAN_OPTIONS="${ASAN_OPTIONS:-}:verify_asan_link_order=0" \
+    TESSIVANE_SDL_SLOW_CLOSE_MARKER="$work/closing-sound" SDL_AUDIODRIVER=dummy "$program" 2>"$work/slow-quit.log" &
+  game=$!
+  started "$game"
+  wait_until 15 ready "$game" || fail "the copy whose sound closes slowly did not show: $(cat "$work/slow-quit.log")"
+  rm -f "$work/closing-sound"
+  xdotool key Escape
+  wait_until 10 test -e "$work/closing-sound" || fail "the slow quit never came to closing its sound"
+  SDL_AUDIODRIVER=dummy "$program" 2>"$work/during-slow-quit.log" &
+  next=$!
+  started "$next"
+  ended 10 "$game" || fail "the copy whose sound closes slowly did not end"
+  wait_until 15 settled "$next"
+  if ! ready "$next"; then
+    alive "$next" || { wait "$next"; status=$?; }
+    fail "a start during a slow quit runs no game ($(alive "$next" && echo "running, without the lock or a window" || echo "ended with status $status")): $(cat "$work/during-slow-quit.log")"
+  fi
+  echo "a start during a quit whose sound closes slowly runs its own game"
+' sh "$program" "$work" "$gaps" "$shim" || exit 1

@@ -5,7 +5,8 @@
 //   other SDL_Name COUNT      (one line per function called off the main thread)
 // A window check runs the real game under it and fails on any "other" line. The check also makes sure
 // every SDL function the program imports is one of those below, so that none slips past. It can also
-// make the window's raise slow and mark its end (SDL_RaiseWindow below).
+// make the window's raise slow and mark its end, and the closing of the audio device slow and mark its
+// start (SDL_RaiseWindow and SDL_CloseAudioDevice below).
 #include <SDL.h>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -83,21 +84,41 @@ struct Report {
     return real args;                    \
   }
 
+namespace {
+// Creates the file named by that environment variable, if it is set; false when it is not.
+bool Mark(const char* variable) {
+  const char* marker = std::getenv(variable);
+  if (marker == nullptr) return false;
+  const int fd = open(marker, O_WRONLY | O_CREAT, 0644);
+  if (fd >= 0) close(fd);
+  return true;
+}
+void SleepSeconds(time_t seconds) {
+  const timespec wait{seconds, 0};
+  nanosleep(&wait, nullptr);
+}
+}  // namespace
+
 // With $TESSIVANE_SDL_RAISED_MARKER set, each raise of the window lasts a second longer than SDL's,
 // and then creates that file: a check that finds it as soon as another copy's start has ended knows
 // the window was raised before that start was answered.
 extern "C" void SDL_RaiseWindow(SDL_Window* w) {
   COUNTED(SDL_RaiseWindow)
   real(w);
-  const char* marker = std::getenv("TESSIVANE_SDL_RAISED_MARKER");
-  if (marker == nullptr) return;
-  const timespec second{1, 0};
-  nanosleep(&second, nullptr);
-  const int fd = open(marker, O_WRONLY | O_CREAT, 0644);
-  if (fd >= 0) close(fd);
+  if (std::getenv("TESSIVANE_SDL_RAISED_MARKER") == nullptr) return;
+  SleepSeconds(1);
+  Mark("TESSIVANE_SDL_RAISED_MARKER");
 }
 
-FORWARD(void, SDL_CloseAudioDevice, (SDL_AudioDeviceID d), (d))
+// With $TESSIVANE_SDL_SLOW_CLOSE_MARKER set, closing the audio device first creates that file, then
+// takes three seconds longer than SDL's, as a sound driver slow to let go may: a check that finds the
+// file knows the program is quitting and has not let its lock go yet.
+extern "C" void SDL_CloseAudioDevice(SDL_AudioDeviceID d) {
+  COUNTED(SDL_CloseAudioDevice)
+  if (Mark("TESSIVANE_SDL_SLOW_CLOSE_MARKER")) SleepSeconds(3);
+  real(d);
+}
+
 FORWARD(SDL_Renderer*, SDL_CreateRenderer, (SDL_Window* w, int i, Uint32 f), (w, i, f))
 FORWARD(SDL_Texture*, SDL_CreateTexture, (SDL_Renderer* r, Uint32 f, int a, int w, int h), (r, f, a, w, h))
 FORWARD(SDL_Window*, SDL_CreateWindow, (const char* t, int x, int y, int w, int h, Uint32 f), (t, x, y, w, h, f))

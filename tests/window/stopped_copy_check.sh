@@ -1,8 +1,9 @@
 #!/bin/sh
 # A copy that stops answering (stopped by a signal, or hung in a driver) still holds its display: a
 # start there cannot bring it to the front, so it says so on stderr, naming the display, and fails
-# within a few seconds, six starts at once as well. Once the copy runs again, a start brings it to the
-# front and ends with status 0.
+# within a few seconds, six starts at once as well (a start that finds the stopped copy's queue of
+# requests full finds no window, and waits for the lock as long as for a copy going away). Once the copy
+# runs again, a start brings it to the front and ends with status 0.
 #   stopped_copy_check.sh PROGRAM WORKDIR
 set -u
 needs="xvfb-run xdotool"
@@ -30,7 +31,7 @@ xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c '
     for _copy in $copies; do alive "$_copy" && return 1; done
     return 0
   }
-  wait_until 8 all_ended || fail "six starts facing a stopped copy: not all ended within 8 s"
+  wait_until 10 all_ended || fail "six starts facing a stopped copy: not all ended within 10 s"
   i=0
   for copy in $copies; do
     i=$((i + 1))
