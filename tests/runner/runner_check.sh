@@ -83,6 +83,9 @@ expect 2 "$work/no-folder/a.trace" "trace into a missing folder" --frames 5 --tr
 expect 2 "$work/no-folder/a.wav" "sound into a missing folder" --frames 5 --audio "$work/no-folder/a.wav"
 expect 2 "$work: it is a folder" "picture that is a folder" --frames 5 --shot 3:"$work"
 expect 2 "$work: it is a folder" "dump that is a folder" --frames 5 --dump 3:"$work"
+# A link is followed as the kernel follows it, so far and no further: a link to itself is refused.
+ln -s looped "$work/looped"
+expect 2 "$work/looped: it cannot be reached" "trace to a link to itself" --frames 5 --trace "$work/looped"
 # An output at the top of the file system has a folder, the root: a dump of a frame the run never
 # reaches passes the check and fails after the game, writing nothing.
 if [ -w / ]; then
