@@ -3,12 +3,12 @@
 #include <sys/stat.h>
 
 #include <cstdio>
-#include <cstring>
 #include <sstream>
 
 #include "platform/headless/headless_host.h"
 #include "platform/regular_file.h"
 #include "platform/win_types.h"
+#include "tools/shown_text.h"
 
 namespace runner {
 
@@ -33,7 +33,7 @@ int VirtualKeyFromName(const std::string& name) {
 namespace {
 
 std::string TooLong(const std::string& path) {
-  return "--script " + path + " is longer than the " + std::to_string(kMaxScriptBytes) + " bytes a script may hold";
+  return "--script " + Shown(path) + " is longer than the " + std::to_string(kMaxScriptBytes) + " bytes a script may hold";
 }
 
 // The script's file open for reading, or null with the reason in `error`. A regular file (or a link to
@@ -54,35 +54,17 @@ std::FILE* OpenScript(const std::string& path, std::string& error) {
   }
   if (file != nullptr) return file;
   if (known && S_ISDIR(info.st_mode)) {
-    error = "--script " + path + " is a folder, not a script";
+    error = "--script " + Shown(path) + " is a folder, not a script";
   } else if (known && !pipe && !S_ISREG(info.st_mode)) {
-    error = "--script " + path + " is neither a file nor a pipe";
+    error = "--script " + Shown(path) + " is neither a file nor a pipe";
   } else {
-    error = "cannot read " + path;
+    error = "cannot read " + Shown(path);
   }
   return nullptr;
 }
 
 // The most of a bad line a message shows.
 constexpr std::size_t kMaxShownLine = 80;
-
-// A bad line as its message shows it: a byte other than printable ASCII as \xNN (a backslash as \\),
-// cut with "..." where it would pass kMaxShownLine characters.
-std::string ShownLine(const std::string& line) {
-  std::string shown;
-  for (const char c : line) {
-    const unsigned char byte = static_cast<unsigned char>(c);
-    char piece[5] = {c, '\0'};
-    if (c == '\\') {
-      std::snprintf(piece, sizeof piece, "\\\\");
-    } else if (byte < 0x20 || byte > 0x7e) {
-      std::snprintf(piece, sizeof piece, "\\x%02x", byte);
-    }
-    if (shown.size() + std::strlen(piece) > kMaxShownLine) return shown + "...";
-    shown += piece;
-  }
-  return shown;
-}
 
 }  // namespace
 
@@ -99,7 +81,7 @@ bool ReadScriptFile(const std::string& path, std::string& text, std::string& err
   if (!ok) {
     error = TooLong(path);
   } else if (std::ferror(file)) {
-    error = "cannot read " + path;
+    error = "cannot read " + Shown(path);
     ok = false;
   }
   std::fclose(file);
@@ -135,7 +117,7 @@ bool ParseInputScript(const std::string& text, std::vector<ScriptEvent>& events,
       ok = ok && event.virtualKey != 0;
     }
     if (!ok) {
-      error = "line " + std::to_string(lineNumber) + ": " + ShownLine(line);
+      error = "line " + std::to_string(lineNumber) + ": " + Shown(line, kMaxShownLine);
       return false;
     }
     events.push_back(event);

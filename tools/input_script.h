@@ -19,7 +19,8 @@ struct ScriptEvent {
 int VirtualKeyFromName(const std::string& name);
 // The script file's text: a regular file (or a link to one), or a pipe, read until its writer closes
 // it (a named pipe is first waited on for a writer). A device, a folder, or a script longer than
-// kMaxScriptBytes is refused at once (a pipe as soon as it passes the limit), with the reason in `error`.
+// kMaxScriptBytes is refused at once (a pipe as soon as it passes the limit), with the reason in `error`
+// (the name in it as runner::Shown shows it).
 bool ReadScriptFile(const std::string& path, std::string& text, std::string& error);
 // Reads the script; blank lines and lines starting with '#' are skipped. On a bad line returns false
 // with its number and text in `error`: its first 80 characters at most, a byte other than printable

@@ -5,9 +5,7 @@
 //                       [--shot FRAME:FILE.png ...] [--dump FRAME:FILE.json ...] [--audio FILE.wav]
 //                       [--no-sound-device] [--assets DIR]
 #include <dirent.h>
-#include <errno.h>
 #include <signal.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,10 +18,14 @@
 #include "framework/el_input.h"
 #include "game/win_main.h"
 #include "platform/audio_output.h"
+#include "platform/gdi_text.h"
 #include "platform/headless/headless_host.h"
+#include "platform/midi_sequencer.h"
 #include "platform/png_writer.h"
 #include "platform/standard_streams.h"
 #include "tools/input_script.h"
+#include "tools/output_check.h"
+#include "tools/shown_text.h"
 #include "tools/state_dump.h"
 #include "tools/trace_fields.h"
 
@@ -43,7 +45,7 @@ struct RunnerState {
 };
 
 void WriteFailed(RunnerState& state, const std::string& path) {
-  std::fprintf(stderr, "runner: could not write %s\n", path.c_str());
+  std::fprintf(stderr, "runner: could not write %s\n", runner::Shown(path).c_str());
   ++state.failures;
 }
 
@@ -128,32 +130,33 @@ bool ReadableFolder(const std::string& path) {
   return true;
 }
 
-// Why the runner could not write `path` (a file it makes or one that is there), or null when it can:
-// found before the game starts and without making the file. A standard stream closed when the runner
-// started (bit N of `closedAtStart` for descriptor N) is one it cannot write, whatever names it.
-const char* CannotWrite(const std::string& path, unsigned closedAtStart) {
-  static const char* const kClosed[] = {"standard input was closed when the runner started",
-                                        "standard output was closed when the runner started",
-                                        "standard error was closed when the runner started"};
-  const int stream = plat::StandardStreamNamed(path.c_str());
-  if (stream >= 0 && (closedAtStart >> stream & 1u) != 0) return kClosed[stream];
-  struct stat info;
-  if (stat(path.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return "it is a folder";
-    return access(path.c_str(), W_OK) == 0 ? nullptr : "it cannot be written";
+// The folders of the asset tree the game reads its pictures, sounds and tunes from.
+const char* const kAssetFolders[] = {"IMAGE", "SOUND", "MIDI"};
+
+// What the run reads: the script, the files of the asset tree's folders, the fonts and the soundfont.
+std::vector<runner::NamedFile> FilesRead(const std::string& scriptPath, const std::string& assetsDir) {
+  std::vector<runner::NamedFile> files;
+  if (!scriptPath.empty()) files.push_back({"--script", scriptPath});
+  for (const char* folder : kAssetFolders) {
+    const std::string path = assetsDir + "/" + folder;
+    DIR* dir = opendir(path.c_str());
+    if (dir == nullptr) continue;
+    while (const dirent* entry = readdir(dir)) {
+      if (entry->d_name[0] != '.') files.push_back({"the asset", path + "/" + entry->d_name});
+    }
+    closedir(dir);
   }
-  if (errno != ENOENT) return "it cannot be reached";
-  const std::size_t slash = path.find_last_of('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  if (stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return "its folder is missing";
-  return access(folder.c_str(), W_OK | X_OK) == 0 ? nullptr : "its folder cannot be written";
+  files.push_back({"the font", plat::kMinchoFontFile});
+  files.push_back({"the font", plat::kGothicFontFile});
+  files.push_back({"the soundfont", plat::audio::sequencer::kDefaultSoundFont});
+  return files;
 }
 
-// True when `path` is empty (no such output) or the runner can write it; else says why on stderr.
-bool Writable(const char* option, const std::string& path, unsigned closedAtStart) {
-  const char* const reason = path.empty() ? nullptr : CannotWrite(path, closedAtStart);
-  if (reason != nullptr) std::fprintf(stderr, "runner: %s %s: %s\n", option, path.c_str(), reason);
-  return reason == nullptr;
+// A file option's value: a name, never empty.
+bool FileNamed(const std::string& option, const char* value) {
+  if (value[0] != '\0') return true;
+  std::fprintf(stderr, "runner: %s wants a file name, got ''\n", option.c_str());
+  return false;
 }
 
 // FRAME:FILE with FRAME a whole number from 0 and FILE not empty.
@@ -206,9 +209,11 @@ int Usage(const char* program) {
 
 int main(int argc, char** argv) {
   // First of all, before any file, font or socket is opened: a standard descriptor the runner was
-  // started without is taken by /dev/null.
+  // started without is taken by /dev/null, and the descriptors it was started with are noted: an output
+  // may name those, never one the game opens later.
   unsigned closedAtStart = 0;
-  if (!plat::OpenClosedStandardStreams(closedAtStart)) return 2;
+  if (!plat::OpenClosedStandardStreams(&closedAtStart)) return 2;
+  const std::vector<int> openAtStart = runner::OpenDescriptors();
   setenv("OMP_NUM_THREADS", "1", 0);
   // An output whose reader has gone (a pipe into `head`) fails its write with EPIPE, which the run
   // reports as for any file it cannot write, instead of the runner being killed without a word.
@@ -223,20 +228,25 @@ int main(int argc, char** argv) {
     const bool hasValue = i + 1 < argc;
     if (arg == "--frames" && hasValue) {
       if (!ParseFrameNumber(argv[++i], 1, frames)) {
-        std::fprintf(stderr, "runner: --frames wants a whole number from 1 to %lld, got '%s'\n", kMaxFrames, argv[i]);
+        std::fprintf(stderr, "runner: --frames wants a whole number from 1 to %lld, got '%s'\n", kMaxFrames,
+                     runner::Shown(argv[i]).c_str());
         return Usage(argv[0]);
       }
     } else if (arg == "--script" && hasValue) {
-      scriptPath = argv[++i];
+      if (!FileNamed(arg, argv[++i])) return Usage(argv[0]);
+      scriptPath = argv[i];
     } else if (arg == "--seed" && hasValue) {
       if (!ParseWholeNumber(argv[++i], 0, kMaxSeed, seed)) {
-        std::fprintf(stderr, "runner: --seed wants a whole number from 0 to %lld, got '%s'\n", kMaxSeed, argv[i]);
+        std::fprintf(stderr, "runner: --seed wants a whole number from 0 to %lld, got '%s'\n", kMaxSeed,
+                     runner::Shown(argv[i]).c_str());
         return Usage(argv[0]);
       }
     } else if (arg == "--trace" && hasValue) {
-      tracePath = argv[++i];
+      if (!FileNamed(arg, argv[++i])) return Usage(argv[0]);
+      tracePath = argv[i];
     } else if (arg == "--audio" && hasValue) {
-      audioPath = argv[++i];
+      if (!FileNamed(arg, argv[++i])) return Usage(argv[0]);
+      audioPath = argv[i];
     } else if (arg == "--no-sound-device") {
       soundDevice = false;
     } else if (arg == "--assets" && hasValue) {
@@ -246,7 +256,8 @@ int main(int argc, char** argv) {
       int frame = 0;
       std::string file;
       if (!ParseFrameAndFile(argv[++i], frame, file)) {
-        std::fprintf(stderr, "runner: %s wants FRAME:FILE.%s, got '%s'\n", arg.c_str(), shot ? "png" : "json", argv[i]);
+        std::fprintf(stderr, "runner: %s wants FRAME:FILE.%s, got '%s'\n", arg.c_str(), shot ? "png" : "json",
+                     runner::Shown(argv[i]).c_str());
         return Usage(argv[0]);
       }
       (shot ? state.shots : state.dumps).emplace(frame, file);
@@ -255,20 +266,22 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!ReadableFolder(assetsDir)) {
+    std::fprintf(stderr, "runner: --assets %s is not a folder the runner can read\n", runner::Shown(assetsDir).c_str());
+    return 2;
+  }
   // Every output is checked before the game starts (and before a script's pipe is waited on), without
   // making it: the sound file is opened only when the run ends, so a named pipe there has its one
   // reader take the whole sound.
-  bool writable = Writable("--trace", tracePath, closedAtStart) && Writable("--audio", audioPath, closedAtStart);
-  for (const auto& shot : state.shots) writable = writable && Writable("--shot", shot.second, closedAtStart);
-  for (const auto& dump : state.dumps) writable = writable && Writable("--dump", dump.second, closedAtStart);
-  if (!writable) return 2;
-  if (!ReadableFolder(assetsDir)) {
-    std::fprintf(stderr, "runner: --assets %s is not a folder the runner can read\n", assetsDir.c_str());
-    return 2;
-  }
+  std::vector<runner::NamedFile> outputs;
+  if (!tracePath.empty()) outputs.push_back({"--trace", tracePath});
+  if (!audioPath.empty()) outputs.push_back({"--audio", audioPath});
+  for (const auto& shot : state.shots) outputs.push_back({"--shot", shot.second});
+  for (const auto& dump : state.dumps) outputs.push_back({"--dump", dump.second});
+  if (!runner::OutputsAllowed(outputs, FilesRead(scriptPath, assetsDir), openAtStart, closedAtStart)) return 2;
   if (!audioPath.empty() && frames > kMaxAudioFrames) {
     std::fprintf(stderr, "runner: --audio %s: a WAV file holds the sound of %lld frames at most, not %d\n",
-                 audioPath.c_str(), kMaxAudioFrames, frames);
+                 runner::Shown(audioPath).c_str(), kMaxAudioFrames, frames);
     return 2;
   }
 
@@ -284,7 +297,7 @@ int main(int argc, char** argv) {
     }
     std::vector<runner::ScriptEvent> events;
     if (!runner::ParseInputScript(text, events, error)) {
-      std::fprintf(stderr, "runner: %s: bad script %s\n", scriptPath.c_str(), error.c_str());
+      std::fprintf(stderr, "runner: %s: bad script %s\n", runner::Shown(scriptPath).c_str(), error.c_str());
       return 2;
     }
     runner::ScheduleScript(events);
@@ -293,7 +306,7 @@ int main(int argc, char** argv) {
     state.tracePath = tracePath;
     state.trace = std::fopen(tracePath.c_str(), "w");
     if (state.trace == nullptr) {
-      std::fprintf(stderr, "runner: cannot write %s\n", tracePath.c_str());
+      std::fprintf(stderr, "runner: cannot write %s\n", runner::Shown(tracePath).c_str());
       return 2;
     }
     runner::StartTrace();
@@ -315,12 +328,12 @@ int main(int argc, char** argv) {
   // A picture or dump asked for a frame the run never finished is a failure, not a missing file to
   // find later.
   for (auto shot = state.shots.upper_bound(state.lastFrame); shot != state.shots.end(); ++shot) {
-    std::fprintf(stderr, "runner: --shot %d:%s: the run ended after frame %d\n", shot->first, shot->second.c_str(),
+    std::fprintf(stderr, "runner: --shot %d:%s: the run ended after frame %d\n", shot->first, runner::Shown(shot->second).c_str(),
                  state.lastFrame);
     ++state.failures;
   }
   for (auto dump = state.dumps.upper_bound(state.lastFrame); dump != state.dumps.end(); ++dump) {
-    std::fprintf(stderr, "runner: --dump %d:%s: the run ended after frame %d\n", dump->first, dump->second.c_str(),
+    std::fprintf(stderr, "runner: --dump %d:%s: the run ended after frame %d\n", dump->first, runner::Shown(dump->second).c_str(),
                  state.lastFrame);
     ++state.failures;
   }

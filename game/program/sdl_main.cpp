@@ -9,8 +9,7 @@ int main(int argc, char** argv) {
   // First of all, before any file, font or socket is opened: a standard descriptor the game was started
   // without is taken by /dev/null, so that the game's messages on stderr never land in a file or the
   // display's socket.
-  unsigned closedAtStart = 0;
-  if (!plat::OpenClosedStandardStreams(closedAtStart)) return 1;
+  if (!plat::OpenClosedStandardStreams()) return 1;
   // The soundfont loader starts idle worker threads unless told otherwise.
   setenv("OMP_NUM_THREADS", "1", 0);
   std::string commandLine;

@@ -1,19 +1,24 @@
 #!/bin/sh
 # The headless runner from the outside: every option it cannot honour is refused with a message and a
-# non-zero status, an output named after a standard stream that was closed at start among them, a
-# script comes from a file or a pipe, every file it cannot write fails the run with a message naming
-# it, a damaged stage tune in the asset tree leaves a game that plays all its frames, its trace
-# listing each music command on the line of the frame that sent it, and a sound too large for any sound
-# buffer is refused unread.
+# non-zero status, an output named after a descriptor that was not open at start among them, or after
+# a file the run reads or writes already, a script comes from a file or a pipe, every file it cannot
+# write fails the run with a message naming it, a damaged stage tune in the asset tree leaves a game
+# that plays all its frames, its trace listing each music command on the line of the frame that sent
+# it, and a sound too large for any sound buffer is refused unread.
 #   runner_check.sh RUNNER ASSET_DIR WORKDIR
 set -u
+needs="timeout mkfifo python3 /usr/bin/time"
 . "$(dirname "$0")/../window/window_check_start.sh"
-runner="$1"
+# The runner by a full name: some runs start it from another folder.
+runner="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 assets="$2"
 work="$3/runner-check"
 rm -rf "$work"
 mkdir -p "$work"
 failed=0
+# The large files go when the check ends, whatever its outcome: the sparse sound of 256 MiB, the font
+# copies and the copy of the runner.
+trap 'end_started; rm -rf "$work/huge-sound" "$work/ipafont-mincho" "$work/ipafont-gothic" "$work/default-tree"' EXIT
 
 refused() {
   what="$1"; shift
@@ -58,6 +63,10 @@ expect 2 "--seed" "negative seed" --frames 2 --seed -1
 expect 2 "--seed" "seed past 32 bits" --frames 2 --seed 4294967296
 expect 2 "--seed" "seed far past 32 bits" --frames 2 --seed 99999999999999999999
 expect 0 "" "the largest seed" --frames 2 --seed 4294967295
+# An empty name is no file: an unset variable in a command line is refused, not taken as "no output".
+expect 2 "--trace wants a file name" "empty trace name" --frames 2 --trace ""
+expect 2 "--audio wants a file name" "empty sound name" --frames 2 --audio ""
+expect 2 "--script wants a file name" "empty script name" --frames 2 --script ""
 expect 2 "$work/no-assets" "missing asset folder" --frames 2 --assets "$work/no-assets"
 printf 'x' >"$work/a-file"
 expect 2 "$work/a-file" "asset folder that is a file" --frames 2 --assets "$work/a-file"
@@ -74,6 +83,16 @@ expect 2 "$work/no-folder/a.trace" "trace into a missing folder" --frames 5 --tr
 expect 2 "$work/no-folder/a.wav" "sound into a missing folder" --frames 5 --audio "$work/no-folder/a.wav"
 expect 2 "$work: it is a folder" "picture that is a folder" --frames 5 --shot 3:"$work"
 expect 2 "$work: it is a folder" "dump that is a folder" --frames 5 --dump 3:"$work"
+# A link is followed as the kernel follows it, so far and no further: a link to itself is refused.
+ln -s looped "$work/looped"
+expect 2 "$work/looped: it cannot be reached" "trace to a link to itself" --frames 5 --trace "$work/looped"
+# An output at the top of the file system has a folder, the root: a dump of a frame the run never
+# reaches passes the check and fails after the game, writing nothing.
+if [ -w / ]; then
+  expect 1 "/x.json: the run ended after frame 4" "dump at the top of the file system" --frames 5 --dump 10:/x.json
+else
+  expect 2 "/x.json: its folder cannot be written" "dump at the top of the file system" --frames 5 --dump 10:/x.json
+fi
 # After a failed write the run plays on for what is still to come: a picture, a dump or the sound asked
 # for after the trace is lost is written as a run without the trace writes it.
 expect 0 "" "a picture, a dump and the sound of 40 frames" --frames 40 --shot 30:"$work/alone.png" \
@@ -100,9 +119,16 @@ expect 2 "/dev/stdout: standard output was closed" "picture to a closed stdout" 
 expect 2 "/dev/stdout: standard output was closed" "dump to a closed stdout" --frames 100 \
   --trace "$work/closed.trace" --dump 50:/dev/stdout
 [ ! -e "$work/closed.trace" ] || { echo "a run refused for its closed stdout made its trace"; failed=1; }
-for name in /dev/fd/1 /proc/self/fd/1 /proc/thread-self/fd/1 "$work/stdout-link"; do
+for name in /dev/fd/1 /proc/self/fd/1 /proc/thread-self/fd/1 "$work/stdout-link" /dev/fd//1 /proc/self/fd//1 \
+  /proc/thread-self/fd//1 /tmp/../dev/stdout; do
   expect 2 "$name: standard output was closed" "trace to $name with stdout closed" --frames 5 --trace "$name"
 done
+in_dev() { (cd /dev && exec "$@"); }
+within="without_stdout in_dev"
+expect 2 "stdout: standard output was closed" "trace to stdout from /dev with stdout closed" --frames 5 --trace stdout
+without_stdin() { "$@" <&-; }
+within=without_stdin
+expect 2 "/dev/stdin: standard input was closed" "trace to /dev/stdin with stdin closed" --frames 5 --trace /dev/stdin
 without_stdout sh -c 'exec "$0" --frames 5 --trace /proc/$$/fd/1' "$runner" 2>"$work/err"
 status=$?
 [ "$status" -eq 2 ] || { echo "trace to /proc/PID/fd/1 with stdout closed: status $status, not 2"; failed=1; }
@@ -111,27 +137,81 @@ within=without_stderr
 expect 2 "" "sound to /dev/stderr with stderr closed" --frames 5 --audio /dev/stderr
 within=""
 expect 0 "" "trace to an open stdout" --frames 5 --trace /dev/stdout
+# A descriptor the runner was started with is an output as any file: one on a file, one on a pipe.
+on_fd3() { "$@" 3>"$work/fd3.trace"; }
+within=on_fd3
+expect 0 "" "trace to descriptor 3 open on a file" --frames 5 --trace /dev/fd/3
+within=""
+lines=$(timeout 60 "$runner" --frames 5 --trace /dev/fd/3 3>&1 >/dev/null | wc -l)
+[ "$(wc -l <"$work/fd3.trace")" -eq 5 ] && [ "$lines" -eq 5 ] ||
+  { echo "trace to descriptor 3: $(wc -l <"$work/fd3.trace") lines in a file, $lines through a pipe, not 5"; failed=1; }
+# An output is never the same file as something the run reads, or as another output, by any name: a
+# hard link, a name through "..", the asset tree given or the one next to the program. Each run is
+# refused before the game, and leaves the files as they were. Only a device or a pipe takes several.
+printf '3 down RETURN\n' >"$work/play.script"
+cp "$work/play.script" "$work/play.kept"
+ln "$work/play.script" "$work/play.link"
+mkdir -p "$work/sub" "$work/assets-copy/MIDI"
+cp "$assets/MIDI/QMX2.MID" "$work/assets-copy/MIDI/"
+expect 2 "play.script: it is the same file as --script" "trace over the script" --frames 5 \
+  --script "$work/play.script" --trace "$work/play.script"
+expect 2 "play.link: it is the same file as --script" "dump over the script's other name" --frames 5 \
+  --script "$work/play.script" --dump 3:"$work/play.link"
+cmp -s "$work/play.script" "$work/play.kept" || { echo "an output wrote over the script"; failed=1; }
+expect 2 "it is the same file as --trace $work/one.trace" "picture over the trace" --frames 5 \
+  --trace "$work/one.trace" --shot 3:"$work/sub/../one.trace"
+expect 2 "it is the same file as --trace $work/one.wav" "sound over the trace" --frames 5 \
+  --trace "$work/one.wav" --audio "$work/one.wav"
+expect 2 "it is the same file as --shot $work/one.png" "one picture file for two frames" --frames 5 \
+  --shot 3:"$work/one.png" --shot 4:"$work/one.png"
+[ ! -e "$work/one.trace" ] && [ ! -e "$work/one.wav" ] && [ ! -e "$work/one.png" ] ||
+  { echo "a run refused for naming one file twice made it"; failed=1; }
+expect 2 "it is the same file as the asset $work/assets-copy/MIDI/QMX2.MID" "dump over a tune of the asset tree" \
+  --frames 5 --assets "$work/assets-copy" --dump 3:"$work/assets-copy/MIDI/QMX2.MID"
+cmp -s "$assets/MIDI/QMX2.MID" "$work/assets-copy/MIDI/QMX2.MID" || { echo "a dump wrote over a tune"; failed=1; }
+mkdir -p "$work/default-tree/SOUND"
+cp "$runner" "$work/default-tree/" && cp "$assets/SOUND/BOM.WAV" "$work/default-tree/SOUND/"
+runner_built="$runner"
+runner="$work/default-tree/$(basename "$runner")"
+expect 2 "it is the same file as the asset" "picture over a sound of the tree next to the program" --frames 5 \
+  --shot 3:"$work/default-tree/SOUND/BOM.WAV"
+runner="$runner_built"
+cmp -s "$assets/SOUND/BOM.WAV" "$work/default-tree/SOUND/BOM.WAV" || { echo "a picture wrote over a sound"; failed=1; }
+expect 0 "" "every output to /dev/null" --frames 5 --trace /dev/null --audio /dev/null --shot 3:/dev/null \
+  --shot 4:/dev/null --dump 3:/dev/null
 # The font files the game opens are left whole by a picture sent to a closed stdout. The run has copies
 # of them bound over the system's folders in a mount namespace of its own, so the real fonts are never
 # at risk; a read-only folder mounted there cannot take a picture.
 fonts=/usr/share/fonts/opentype
-mkdir -p "$work/ipafont-mincho" "$work/ipafont-gothic" "$work/read-only"
+mkdir -p "$work/ipafont-mincho" "$work/ipafont-gothic" "$work/read-only" "$work/read-only-file"
 cp "$fonts/ipafont-mincho/ipam.ttf" "$work/ipafont-mincho/" && cp "$fonts/ipafont-gothic/ipag.ttf" "$work/ipafont-gothic/"
+# The descriptors the game opens its fonts on, 3 and up, are closed in the runner here whatever the
+# shell that runs the check was handed.
 private() {
   unshare -m sh -c 'mount --bind "$0/ipafont-mincho" '"$fonts"'/ipafont-mincho &&
     mount --bind "$0/ipafont-gothic" '"$fonts"'/ipafont-gothic && mount -t tmpfs -o ro tmpfs "$0/read-only" &&
-    exec "$@"' "$work" "$@"
+    mount -t tmpfs tmpfs "$0/read-only-file" && : >"$0/read-only-file/a.png" &&
+    mount -o remount,ro "$0/read-only-file" && exec "$@" 3>&- 4>&- 5>&- 6>&-' "$work" "$@"
 }
 if private true 2>/dev/null; then
   within="without_stdout private"
   expect 2 "/dev/stdout: standard output was closed" "picture to a closed stdout, fonts bound" --frames 100 \
     --shot 5:/dev/stdout
-  for font in ipafont-mincho/ipam.ttf ipafont-gothic/ipag.ttf; do
-    cmp -s "$fonts/$font" "$work/$font" || { echo "a picture to a closed stdout wrote over $font"; failed=1; }
-  done
   within=private
+  expect 2 "/dev/fd/3: it names a descriptor that was not open" "picture to descriptor 3, fonts bound" \
+    --frames 100 --shot 5:/dev/fd/3
+  expect 2 "/proc/self/fd/4: it names a descriptor that was not open" "dump to descriptor 4, fonts bound" \
+    --frames 100 --dump 5:/proc/self/fd/4
+  expect 2 "/dev/fd/3: it names a descriptor that was not open" "picture to descriptor 3 after the trace, fonts bound" \
+    --frames 100 --trace "$work/own.trace" --shot 5:/dev/fd/3
+  [ ! -e "$work/own.trace" ] || { echo "a run refused for its picture to descriptor 3 made its trace"; failed=1; }
+  for font in ipafont-mincho/ipam.ttf ipafont-gothic/ipag.ttf; do
+    cmp -s "$fonts/$font" "$work/$font" || { echo "a picture to a closed stdout or a descriptor wrote over $font"; failed=1; }
+  done
   expect 2 "$work/read-only/a.png: its folder cannot be written" "picture into a read-only folder" --frames 5 \
     --shot 3:"$work/read-only/a.png"
+  expect 2 "$work/read-only-file/a.png: it cannot be written" "picture over a file on a read-only mount" \
+    --frames 5 --shot 3:"$work/read-only-file/a.png"
   within=""
 else
   echo "no font copies bound in a mount namespace of the run's own here (unshare -m, mount --bind):" \
@@ -184,6 +264,11 @@ expect 2 "$work is a folder" "script that is a folder" --frames 2 --script "$wor
 expect 2 "long.script is longer than the 1048576 bytes" "script file past the limit" --frames 2 \
   --script "$work/long.script"
 expect 0 "" "script file of the limit" --frames 2 --script "$work/full.script"
+# A script's name is shown as its lines are: an escape in it never reaches the terminal.
+escape=$(printf '\033')
+printf 'bad line\n' >"$work/bad${escape}[2J.script"
+expect 2 'bad\x1b[2J.script: bad script line 1' "a bad script's name" --frames 2 --script "$work/bad${escape}[2J.script"
+expect 2 'cannot read '"$work"'/gone\x1b[2J' "a missing script's name" --frames 2 --script "$work/gone${escape}[2J"
 yes '1 down C' >"$work/pipe" &
 writer=$!
 expect 2 "pipe is longer than the 1048576 bytes" "named pipe past the limit" --frames 2 --script "$work/pipe"
@@ -265,17 +350,29 @@ head = b"RIFF" + struct.pack("<I", 36 + n) + b"WAVEfmt " + struct.pack("<IHHIIHH
 with open(sys.argv[1], "wb") as f:
     f.write(head + b"data" + struct.pack("<I", n))
     f.truncate(44 + n)' "$huge/SOUND/SHOT.WAV"
-#   peak_kb TREE NAME: the run's peak memory in kB; its status in $status, stderr in $work/NAME.err
+#   peak_kb TREE NAME: the run's peak memory in kB in $peak (time's last line), its status in $status,
+#   stderr in $work/NAME.err
 peak_kb() {
   timeout 120 /usr/bin/time -f %M -o "$work/$2.peak" "$runner" --assets "$1" --frames 120 \
     --script "$work/start.script" 2>"$work/$2.err"
   status=$?
-  cat "$work/$2.peak"
+  peak=$(tail -n 1 "$work/$2.peak")
 }
-usual=$(peak_kb "$assets" usual-sound)
-peak=$(peak_kb "$huge" huge-sound)
+peak_kb "$assets" usual-sound
+usual=$peak
+[ "$status" -eq 0 ] || { echo "usual sound: status $status"; failed=1; }
+peak_kb "$huge" huge-sound
 [ "$status" -eq 0 ] || { echo "sound too large: status $status"; failed=1; }
 grep -qF "elSound::LoadObject : サウンドバッファが生成できません" "$work/huge-sound.err" ||
   { echo "sound too large: no error box:"; head -3 "$work/huge-sound.err"; failed=1; }
 [ "$peak" -lt $((usual + 65536)) ] || { echo "sound too large: peak $peak kB against $usual kB"; failed=1; }
+# With stderr closed the error box's text, which the game writes to stderr, goes to /dev/null: never into
+# the trace, which would otherwise have taken descriptor 2.
+timeout 120 "$runner" --assets "$huge" --frames 120 --script "$work/start.script" --trace "$work/huge.trace" 2>&-
+status=$?
+lines=$(wc -l <"$work/huge.trace")
+others=$(grep -cv '^{"frame":' "$work/huge.trace")
+if [ "$status" -ne 0 ] || [ "$lines" -ne 120 ] || [ "$others" -ne 0 ]; then
+  echo "sound too large, stderr closed: status $status, $lines trace lines, $others of them not the game's"; failed=1
+fi
 exit "$failed"

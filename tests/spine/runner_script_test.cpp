@@ -32,8 +32,8 @@ TEST(RunnerScriptTest, RefusesBadLinesWithTheirNumber) {
 }
 
 // A bad line is shown in its message short and printable: a line of 100,000 characters is cut after
-// 80, and a NUL, an escape, a carriage return, a byte past ASCII and a backslash are each written out
-// without cutting the line short.
+// 80, and a NUL, an escape, a carriage return, a delete, a byte past ASCII and a backslash are each
+// written out without cutting the line short.
 TEST(RunnerScriptTest, ShowsABadLineShortAndEscaped) {
   struct Case {
     std::string line, shown;
@@ -43,6 +43,7 @@ TEST(RunnerScriptTest, ShowsABadLineShortAndEscaped) {
       {std::string(80, 'x'), std::string(80, 'x')},
       {std::string("1\0down \x1b[2J C\r\xe3\\", 16), "1\\x00down \\x1b[2J C\\x0d\\xe3\\\\"},
       {std::string(78, 'x') + '\x01', std::string(78, 'x') + "..."},
+      {"1 down ~\x7f", "1 down ~\\x7f"},  // the last printable byte as it is, the next one escaped
   };
   for (const Case& c : cases) {
     std::vector<runner::ScriptEvent> events;
