@@ -172,13 +172,15 @@ void BringToFront(bool stayedShown) {
 // An unmapped window is asked for, and waited for at most kMapWaitMs: until it is on the screen, or
 // at least mapped (in a window manager's frame not shown yet), which is all SDL's show waits for.
 // False when the window manager has not mapped it by then: the main loop asks again
-// (ShowWhenMapped), and the game goes on meanwhile.
+// (ShowWhenMapped), and the game goes on meanwhile. A window already waited for in vain is only asked
+// for again, without a wait.
 bool MappedWithin(std::uint32_t waitMs) {
   SdlState& s = S();
   if (sdl::WindowMapState(s.window) != sdl::MapState::Unmapped) return true;
   const std::uint32_t from = Milliseconds();
   s.askedAt = from;
   sdl::AskToMap(s.window);
+  if (s.showPending) return false;
   for (;;) {
     const sdl::MapState state = sdl::WindowMapState(s.window);
     if (state == sdl::MapState::Viewable) return true;

@@ -13,17 +13,14 @@
 set -u
 needs="xvfb-run xdotool openbox"
 . "$(dirname "$0")/window_check_start.sh"
-program="$1"
-manager="$2"
-work="$3"
+program="$1" manager="$2" work="$3"
 mkdir -p "$work"
-here="$(cd "$(dirname "$0")" && pwd)"
 
-# One session under the check's window manager: PROGRAM MANAGER WORKDIR SCREEN_CHECKS HOW(first|all)
+# One session under the check's window manager: HOW(first|all) PROGRAM MANAGER WORKDIR SCREEN_CHECKS
 session='
-  program="$1"; manager="$2"; work="$3"; how="$5"
+  how="$1" program="$2" manager="$3" work="$4"
   . "$window_check_start"
-  . "$4"
+  . "$5"
   log="$work/manager-$how.log"
   "$manager" "--drop-$how" >"$log" 2>&1 &
   started "$!"
@@ -56,6 +53,7 @@ session='
 
   asked_before=$(grep -c "^dropped" "$log")
   game_asks all-dropped-second-start
+  wait_until 5 asked "$((asked_before + 2))" || fail "every map request dropped: the game did not ask for its window again"
   SDL_AUDIODRIVER=dummy "$program" 2>"$work/all-dropped-second.log" &
   second=$!
   started "$second"
@@ -69,8 +67,8 @@ session='
   echo "every map request dropped: a second start ended with status 0, and SIGTERM then ended the game"
 '
 for how in first all; do
-  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$session" sh "$program" "$manager" "$work" \
-    "$here/screen_checks.sh" "$how" || exit 1
+  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$session" sh "$how" "$program" "$manager" "$work" \
+    "$(cd "$(dirname "$0")" && pwd)/screen_checks.sh" || exit 1
 done
 
 # openbox and the game started together, in a display of their own: START.
