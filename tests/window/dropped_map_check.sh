@@ -13,8 +13,8 @@
 set -u
 needs="xvfb-run xdotool openbox"
 . "$(dirname "$0")/window_check_start.sh"
-program="$1" manager="$2" work="$3"
-mkdir -p "$work"
+mkdir -p "$3"
+checks="$(cd "$(dirname "$0")" && pwd)/screen_checks.sh"
 
 # One session under the check's window manager: HOW(first|all) PROGRAM MANAGER WORKDIR SCREEN_CHECKS
 session='
@@ -67,13 +67,12 @@ session='
   echo "every map request dropped: a second start ended with status 0, and SIGTERM then ended the game"
 '
 for how in first all; do
-  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$session" sh "$how" "$program" "$manager" "$work" \
-    "$(cd "$(dirname "$0")" && pwd)/screen_checks.sh" || exit 1
+  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$session" sh "$how" "$@" "$checks" || exit 1
 done
 
-# openbox and the game started together, in a display of their own: START.
+# openbox and the game started together, in a display of their own: START PROGRAM WORKDIR.
 together='
-  program="$1"; work="$2"; start="$3"
+  start="$1" program="$2" work="$3"
   . "$window_check_start"
   openbox >"$work/openbox-$start.log" 2>&1 &
   started "$!"
@@ -85,6 +84,6 @@ together='
   ended 5 "$game" || fail "openbox and the game started together (start $start): SIGTERM did not end the game"
 '
 for start in 1 2 3 4 5 6 7 8 9 10; do
-  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$together" sh "$program" "$work" "$start" || exit 1
+  xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$together" sh "$start" "$1" "$3" || exit 1
 done
 echo "openbox and the game started together: a window each of 10 times"
