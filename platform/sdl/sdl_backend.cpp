@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_keymap.h"
 #include "platform/sound_device.h"
 #include "platform/sdl/sdl_video.h"
+#include "platform/sdl/window_mapping.h"
 #include "platform/window_system.h"
 
 namespace plat::backend {
@@ -28,7 +29,14 @@ struct SdlState {
   SDL_Window* window = nullptr;
   bool fullScreen = false;  // made to cover the desktop; brought back that way
   bool repaintDue = false;  // the window lost its picture in the events taken so far
+  bool showPending = false;  // asked to show, not mapped yet: asked for again from the main loop
+  std::uint32_t askedAt = 0;  // when the window manager was last asked to map it
 };
+
+// How long a show waits for the window manager to map the window, and how often a window it has not
+// mapped is asked for again meanwhile.
+constexpr std::uint32_t kMapWaitMs = 1000;
+constexpr std::uint32_t kAskAgainMs = 1000;
 
 SdlState& S() {
   static SdlState state;
@@ -147,6 +155,59 @@ void PostEvent(const SDL_Event& e) {
   }
 }
 
+// The window shown and brought to the front (see RaiseWindow). Called only once the window is mapped
+// (window_mapping.h): SDL's show and restore then find it mapped and do not wait.
+void BringToFront(bool stayedShown) {
+  SdlState& s = S();
+  s.showPending = false;
+  SDL_ShowWindow(s.window);
+  SDL_RestoreWindow(s.window);
+  if (s.fullScreen && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP) {
+    SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+  SDL_RaiseWindow(s.window);
+  if (stayedShown) SDL_SetWindowInputFocus(s.window);
+}
+
+// An unmapped window is asked for, and waited for at most kMapWaitMs: until it is on the screen, or
+// at least mapped (in a window manager's frame not shown yet), which is all SDL's show waits for.
+// False when the window manager has not mapped it by then: the main loop asks again
+// (ShowWhenMapped), and the game goes on meanwhile. A window already waited for in vain is only asked
+// for again, without a wait.
+bool MappedWithin(std::uint32_t waitMs) {
+  SdlState& s = S();
+  if (sdl::WindowMapState(s.window) != sdl::MapState::Unmapped) return true;
+  const std::uint32_t from = Milliseconds();
+  s.askedAt = from;
+  sdl::AskToMap(s.window);
+  if (s.showPending) return false;
+  for (;;) {
+    const sdl::MapState state = sdl::WindowMapState(s.window);
+    if (state == sdl::MapState::Viewable) return true;
+    if (Milliseconds() - from >= waitMs) {
+      s.showPending = state == sdl::MapState::Unmapped;
+      return !s.showPending;
+    }
+    Sleep(10);
+  }
+}
+
+// On each pass of the main loop while a show waits for the window manager: the window is brought to
+// the front once it is on the screen (or mapped a while), and asked for again every kAskAgainMs while
+// it is not mapped. Nothing here waits.
+void ShowWhenMapped() {
+  SdlState& s = S();
+  if (!s.showPending || s.window == nullptr) return;
+  const sdl::MapState state = sdl::WindowMapState(s.window);
+  const bool due = Milliseconds() - s.askedAt >= kAskAgainMs;
+  if (state == sdl::MapState::Viewable || (state == sdl::MapState::Unviewable && due)) {
+    BringToFront(false);
+  } else if (state == sdl::MapState::Unmapped && due) {
+    s.askedAt = Milliseconds();
+    sdl::AskToMap(s.window);
+  }
+}
+
 }  // namespace
 
 // Full screen, the window itself is made at (0, 0) with the desktop's size, without a frame: a window
@@ -178,10 +239,11 @@ bool CreateWindow(const char* title, bool fullScreen, int logicalWidth, int logi
   return true;
 }
 
+// Shown as RaiseWindow brings it back, once the window manager has mapped it: at once, within
+// kMapWaitMs, or later from the main loop.
 void ShowWindow() {
   if (S().window == nullptr) return;
-  SDL_ShowWindow(S().window);
-  SDL_RaiseWindow(S().window);
+  if (MappedWithin(kMapWaitMs)) BringToFront(false);
 }
 
 void DestroyWindow() {
@@ -189,6 +251,7 @@ void DestroyWindow() {
   sdl::DetachVideo();
   if (s.window != nullptr) SDL_DestroyWindow(s.window);
   s.window = nullptr;
+  s.showPending = false;
   // Gone from the screen, it can no longer be brought to the front (the quit stopped taking requests
   // already; this covers a window destroyed otherwise).
   sdl::StopListening();
@@ -201,6 +264,9 @@ void DestroyWindow() {
 // raised and activated, which moves no focus where no window manager runs: it takes the focus itself.
 // A window that was hidden or minimised is not asked to: the X server refuses the focus to a window
 // not yet visible again, with an error that SDL makes the end of the program.
+// A window the window manager does not map within kMapWaitMs is asked for again from the main loop,
+// and brought to the front once it is mapped; the request that asked for the raise is answered
+// meanwhile.
 void RaiseWindow() {
   SdlState& s = S();
   if (s.window == nullptr) return;
@@ -208,13 +274,7 @@ void RaiseWindow() {
   SDL_PumpEvents();
   const Uint32 before = SDL_GetWindowFlags(s.window);
   const bool stayedShown = (before & (SDL_WINDOW_SHOWN | SDL_WINDOW_MINIMIZED)) == SDL_WINDOW_SHOWN;
-  SDL_ShowWindow(s.window);
-  SDL_RestoreWindow(s.window);
-  if (s.fullScreen && (SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != SDL_WINDOW_FULLSCREEN_DESKTOP) {
-    SDL_SetWindowFullscreen(s.window, SDL_WINDOW_FULLSCREEN_DESKTOP);
-  }
-  SDL_RaiseWindow(s.window);
-  if (stayedShown) SDL_SetWindowInputFocus(s.window);
+  if (MappedWithin(kMapWaitMs)) BringToFront(stayedShown);
 }
 
 // Another copy's raise requests are looked for once per granted frame while the game runs, and on
@@ -223,6 +283,7 @@ void RaiseWindow() {
 void PumpEvents(bool wait) {
   plat::audio::DeliverNotifications();
   if (!S().videoStarted) return;
+  ShowWhenMapped();
   SDL_Event e;
   if (wait) {
     AcceptRaiseRequests();

@@ -8,6 +8,7 @@
 // make the window's raise slow and mark its end, and the closing of the audio device slow and mark its
 // start (SDL_RaiseWindow and SDL_CloseAudioDevice below).
 #include <SDL.h>
+#include <SDL_syswm.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/syscall.h>
@@ -138,6 +139,7 @@ FORWARD(SDL_Renderer*, SDL_GetRenderer, (SDL_Window* w), (w))
 FORWARD(int, SDL_GetRendererInfo, (SDL_Renderer* r, SDL_RendererInfo* i), (r, i))
 FORWARD(Uint32, SDL_GetWindowFlags, (SDL_Window* w), (w))
 FORWARD(SDL_Surface*, SDL_GetWindowSurface, (SDL_Window* w), (w))
+FORWARD(SDL_bool, SDL_GetWindowWMInfo, (SDL_Window* w, SDL_SysWMinfo* i), (w, i))
 FORWARD(int, SDL_InitSubSystem, (Uint32 f), (f))
 FORWARD(int, SDL_LockTexture, (SDL_Texture* t, const SDL_Rect* r, void** p, int* pitch), (t, r, p, pitch))
 FORWARD(SDL_AudioDeviceID, SDL_OpenAudioDevice,
