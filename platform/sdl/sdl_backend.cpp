@@ -31,12 +31,18 @@ struct SdlState {
   bool repaintDue = false;  // the window lost its picture in the events taken so far
   bool showPending = false;  // asked to show, not mapped yet: asked for again from the main loop
   std::uint32_t askedAt = 0;  // when the window manager was last asked to map it
+  // Shown or raised directly in the root window, not adopted by a window manager since: one that does
+  // (started after the game) is asked to activate it (ActivateWhenAdopted).
+  bool adoptionWatched = false;
+  std::uint32_t adoptionLookedAt = 0;
 };
 
 // How long a show waits for the window manager to map the window, and how often a window it has not
 // mapped is asked for again meanwhile.
 constexpr std::uint32_t kMapWaitMs = 1000;
 constexpr std::uint32_t kAskAgainMs = 1000;
+// How often a window not adopted yet is looked at.
+constexpr std::uint32_t kAdoptionLookMs = 100;
 
 SdlState& S() {
   static SdlState state;
@@ -167,6 +173,8 @@ void BringToFront(bool stayedShown) {
   }
   SDL_RaiseWindow(s.window);
   if (stayedShown) SDL_SetWindowInputFocus(s.window);
+  s.adoptionWatched = !sdl::InFrame(s.window);
+  s.adoptionLookedAt = Milliseconds();
 }
 
 // An unmapped window is asked for, and waited for at most kMapWaitMs: until it is on the screen, or
@@ -206,6 +214,31 @@ void ShowWhenMapped() {
     s.askedAt = Milliseconds();
     sdl::AskToMap(s.window);
   }
+}
+
+// On the main loop's passes (every kAdoptionLookMs at most) while the window, shown or raised in the
+// root window, waits to be adopted: a window manager started after the game (`openbox & exec
+// shooter800`) puts it in a frame of its own without giving it the focus, which it had not had yet or
+// lost as it was moved into the frame; the game would stay inactive, deaf to the keyboard. Once the
+// window is in a frame and on the screen, and the focus is with no window, the window manager is asked
+// to activate it, and the focus is taken where the window manager gives none (one that knows no
+// activation requests). A window the player left for another before that is no longer watched: it
+// stays left. Two or three round trips a look; a window that no window manager ever adopts (a bare
+// display) is looked at as long as it shows.
+void ActivateWhenAdopted() {
+  SdlState& s = S();
+  if (!s.adoptionWatched || s.window == nullptr || Milliseconds() - s.adoptionLookedAt < kAdoptionLookMs) return;
+  s.adoptionLookedAt = Milliseconds();
+  const sdl::FocusHolder focus = sdl::WhereFocusIs(s.window);
+  if (focus == sdl::FocusHolder::AnotherWindow) {
+    s.adoptionWatched = false;
+    return;
+  }
+  if (!sdl::InFrame(s.window) || sdl::WindowMapState(s.window) != sdl::MapState::Viewable) return;
+  s.adoptionWatched = false;
+  if (focus == sdl::FocusHolder::ThisWindow) return;
+  SDL_RaiseWindow(s.window);
+  sdl::TakeFocus(s.window);
 }
 
 }  // namespace
@@ -252,6 +285,7 @@ void DestroyWindow() {
   if (s.window != nullptr) SDL_DestroyWindow(s.window);
   s.window = nullptr;
   s.showPending = false;
+  s.adoptionWatched = false;
   // Gone from the screen, it can no longer be brought to the front (the quit stopped taking requests
   // already; this covers a window destroyed otherwise).
   sdl::StopListening();
@@ -284,6 +318,7 @@ void PumpEvents(bool wait) {
   plat::audio::DeliverNotifications();
   if (!S().videoStarted) return;
   ShowWhenMapped();
+  ActivateWhenAdopted();
   SDL_Event e;
   if (wait) {
     AcceptRaiseRequests();

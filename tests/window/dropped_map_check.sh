@@ -8,10 +8,14 @@
 #    SIGTERM ends it within two seconds with status 0; a second start facing such a copy ends within
 #    five seconds with status 0 (its raise was asked for), the copy running on until SIGTERM ends it;
 #  - openbox and the game started at the same moment, as a kiosk's start-up file does
-#    (`openbox & exec shooter800`), ten times, each in a new X display: a window every time.
+#    (`openbox & exec shooter800`), ten times, each in a new X display, every other time with openbox
+#    a moment late (once the game's window shows, so that openbox adopts a window already shown): a
+#    window every time, and once openbox has adopted it, Escape typed to whatever has the focus (as the
+#    player's keyboard types, without a mouse to click the window with) ends the game with status 0
+#    within five seconds.
 #   dropped_map_check.sh PROGRAM DROPPING_WINDOW_MANAGER WORKDIR
 set -u
-needs="xvfb-run xdotool openbox"
+needs="xvfb-run xdotool openbox xprop"
 . "$(dirname "$0")/window_check_start.sh"
 mkdir -p "$3"
 checks="$(cd "$(dirname "$0")" && pwd)/screen_checks.sh"
@@ -70,20 +74,45 @@ for how in first all; do
   xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$session" sh "$how" "$@" "$checks" || exit 1
 done
 
-# openbox and the game started together, in a display of their own: START PROGRAM WORKDIR.
+# openbox and the game started together, in a display of their own: START PROGRAM WORKDIR; openbox
+# a moment late in the even starts.
 together='
   start="$1" program="$2" work="$3"
   . "$window_check_start"
-  openbox >"$work/openbox-$start.log" 2>&1 &
-  started "$!"
+  name="openbox and the game started together (start $start)"
+  [ $((start % 2)) -eq 1 ] || name="openbox started once the game shows (start $start)"
+  # openbox started, and started again should it end at once (it may fail to open a display that has
+  # just come up, under load); its pid in $wm.
+  start_openbox() {
+    openbox >"$work/openbox-$start.log" 2>&1 &
+    wm=$!
+    started "$wm"
+  }
+  [ $((start % 2)) -eq 1 ] && start_openbox
   SDL_AUDIODRIVER=dummy "$program" 2>"$work/together-$start.log" &
   game=$!
   started "$game"
-  wait_until 10 window_shown || fail "openbox and the game started together (start $start): no window within 10 s"
-  kill -TERM "$game"
-  ended 5 "$game" || fail "openbox and the game started together (start $start): SIGTERM did not end the game"
+  wait_until 10 window_shown || fail "$name: no window within 10 s"
+  [ $((start % 2)) -eq 0 ] && start_openbox
+  # adopted: openbox lists the window among the windows it manages (or has ended: started again).
+  adopted() {
+    xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -qw "$(printf "0x%x" "$window")" && return 0
+    gone "$wm" && start_openbox
+    return 1
+  }
+  wait_until 10 adopted || fail "$name: openbox did not adopt the window within 10 s: $(cat "$work/openbox-$start.log")"
+  # Escape, typed to the window that has the focus, until the game ends.
+  escaped() {
+    xdotool key Escape
+    wait_until 0.5 gone "$game"
+  }
+  wait_until 5 escaped ||
+    fail "$name: Escape typed to the focused window did not end the game within 5 s (the focus is on $(xdotool getwindowfocus), the game'"'"'s window is $window)"
+  wait "$game"
+  status=$?
+  [ "$status" -eq 0 ] || fail "$name: Escape ended the game with status $status"
 '
 for start in 1 2 3 4 5 6 7 8 9 10; do
   xvfb-run -a -s "-noreset -screen 0 800x600x24" sh -c "$together" sh "$start" "$1" "$3" || exit 1
 done
-echo "openbox and the game started together: a window each of 10 times"
+echo "openbox and the game started together: a window each of 10 times, and Escape typed to it ended the game"
